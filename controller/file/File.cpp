@@ -1,0 +1,40 @@
+#include "controller/file/File.h"
+
+#include "controller/file/FileName.h"
+#include "controller/file/LoadSave.h"
+
+namespace app {
+
+bool File::save(const Value& record) const {
+  return writeWhole(env_, "File.save", name_, eng::Dir::Documents, dumpJson(record));
+}
+
+std::optional<Value> File::load(const std::function<void(const Value&)>& callback) const {
+  if (!checkName(env_, name_, "File.load")) return std::nullopt;
+  const auto docPath = env_.fs.path(name_, eng::Dir::Documents);
+  std::optional<Value> content;
+  if (auto bytes = env_.fs.read(docPath)) {
+    content = parseJson(*bytes);
+    if (!content) {
+      // Keep what the user had: a broken copy may still be recovered by hand.
+      auto moved = env_.fs.rename(docPath, env_.fs.path(name_ + ".bad", eng::Dir::Documents));
+      env_.console("@ File.load: " + name_ + " is no JSON, kept as " + name_ + ".bad" +
+                   (moved ? "" : " failed: " + moved.error()));
+    }
+  }
+  if (!content) {
+    if (auto bytes = env_.fs.read(env_.fs.path(env_.interfaceDir() + name_, eng::Dir::Resource))) {
+      content = parseJson(*bytes);
+      if (!content) env_.console("@ File.load: the default " + name_ + " is no JSON");
+    }
+  }
+  if (!content) {
+    env_.console("loadFile is not loaded");
+    return std::nullopt;
+  }
+  save(*content);
+  if (callback) callback(*content);
+  return content;
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#include "controller/info/Notificator.h"
+
+namespace app {
+
+Notificator::Notificator(eng::Notifications& plugin, eng::Trace& trace, Now now)
+    : plugin_(plugin), trace_(trace), now_(std::move(now)) {
+  // The events need no handling: the system shows the reminder itself.
+  listener_ = plugin_.onNotification([](const eng::NotificationEvent&) {}, lifeToken());
+  plugin_.cancelAll();
+}
+
+std::string Notificator::soundOf(int kind) {
+  switch (kind) {
+    case 2: return "data/sound/event.mp3";
+    case 3: return "data/sound/azan.mp3";
+    default: return "";
+  }
+}
+
+std::optional<int> Notificator::setAlert(const std::string& text, int kind, double seconds) {
+  eng::NotificationRequest req;
+  req.alert = text;
+  req.sound = soundOf(kind);
+  req.custom = {{"type", kind}, {"msg", text}};
+  auto id = plugin_.schedule(seconds, std::move(req));
+  if (!id) {
+    trace_.console("@ setAlert: " + id.error());
+    return std::nullopt;
+  }
+  return id.value();
+}
+
+std::optional<int> Notificator::setDateAlert(const std::string& text, int kind, std::time_t time, double minutesBefore) {
+  double seconds = static_cast<double>(time - now_()) - minutesBefore * 60;
+  if (seconds <= 0) {
+    trace_.console("@ setDateAlert: the moment has passed");
+    return std::nullopt;
+  }
+  return setAlert(text, kind, seconds);
+}
+
+void Notificator::removeAlert(int id) { plugin_.cancel(id); }
+
+void Notificator::clearAlerts() { plugin_.cancelAll(); }
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#pragma once
+// Clients of the deployment's mail relay: each message goes as JSON with a
+// one-time id `opid` and its proof `hash` = MD5 hex of opid + proof word.
+// Neither the proof word nor a message body is ever written to the trace.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/Trace.h"
+#include "engine/net/Http.h"
+#include "main/Value.h"
+
+namespace app {
+
+// MD5 of the text as 32 lower-case hexadecimal characters.
+std::string cryptoMe(const std::string& text);
+// 32 different characters of a-z0-9 from the secure random source, so an id
+// never repeats (a relay may refuse a replayed one).
+std::string makeOpid();
+
+// What the caller gets when the relay cannot be reached.
+inline constexpr const char* kNetworkError = "Network error!";
+
+// Posts signed JSON messages and hands each reply text to its callback once.
+// Requests still in flight are cancelled when the sender is destroyed.
+class RelaySender {
+ public:
+  using Done = std::function<void(const std::string&)>;
+
+  RelaySender(eng::Http& http, eng::Trace& trace, std::string proofWord)
+      : http_(http), trace_(trace), proof_(std::move(proofWord)) {}
+
+  // Adds opid and hash to the message and posts it to the url. A reply for an
+  // expired `owner` is dropped.
+  void post(const std::string& url, Value message, Done done, std::weak_ptr<void> owner = {});
+  size_t inFlight() const { return pending_.size(); }
+
+ private:
+  eng::Http& http_;
+  eng::Trace& trace_;
+  std::string proof_;
+  std::map<unsigned, eng::Handle> pending_;
+  unsigned next_ = 0;
+};
+
+class Mailer {
+ public:
+  static constexpr const char* kEndpoint = "m.php";
+
+  // relayUrl: the deployment's mailRelayUrl (ends with "/"); proofWord: the
+  // word shared with the relay.
+  Mailer(eng::Http& http, eng::Trace& trace, std::string relayUrl, std::string proofWord)
+      : sender_(http, trace, std::move(proofWord)), url_(std::move(relayUrl) + kEndpoint) {}
+
+  // {messageHeader, messageBody, opid, hash}; `done` gets the reply text
+  // unchanged, or "Network error!" after a transport error.
+  void sendMail(const std::string& subject, const std::string& htmlBody, RelaySender::Done done,
+                std::weak_ptr<void> owner = {});
+  const std::string& endpoint() const { return url_; }
+
+ private:
+  RelaySender sender_;
+  std::string url_;
+};
+
+class ServerConnect {
+ public:
+  // Posts {data, opid, hash} to the address as given; `done` is called once per send.
+  ServerConnect(eng::Http& http, eng::Trace& trace, std::string address, std::string proofWord,
+                RelaySender::Done done, std::weak_ptr<void> owner = {})
+      : sender_(http, trace, std::move(proofWord)), url_(std::move(address)), done_(std::move(done)),
+        owner_(std::move(owner)) {}
+
+  void send(const Value& data);
+
+ private:
+  RelaySender sender_;
+  std::string url_;
+  RelaySender::Done done_;
+  std::weak_ptr<void> owner_;
+};
+
+}  // namespace app

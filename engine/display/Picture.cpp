@@ -1,0 +1,45 @@
+#include "engine/display/Picture.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+BitmapLoader* g_loader = nullptr;
+}
+
+void BitmapLoader::install(BitmapLoader* l) { g_loader = l; }
+BitmapLoader* BitmapLoader::installed() { return g_loader; }
+std::shared_ptr<const Bitmap> BitmapLoader::loadFile(const std::filesystem::path& file) {
+  return g_loader ? g_loader->load(file) : nullptr;
+}
+
+Picture::Picture(std::shared_ptr<const Bitmap> bmp) : bmp_(std::move(bmp)) {
+  if (bmp_) {
+    region_ = {0, 0, bmp_->width, bmp_->height};
+    w_ = bmp_->width;
+    h_ = bmp_->height;
+  }
+}
+
+std::unique_ptr<Picture> Picture::fromFile(const std::filesystem::path& file) {
+  auto bmp = BitmapLoader::loadFile(file);
+  if (!bmp) return nullptr;
+  return std::make_unique<Picture>(std::move(bmp));
+}
+
+SheetPicture::SheetPicture(std::shared_ptr<const Bitmap> bmp, int frameW, int frameH, int frameCount)
+    : Picture(std::move(bmp)), fw_(std::max(1, frameW)), fh_(std::max(1, frameH)), count_(frameCount) {
+  setWidth(fw_);
+  setHeight(fh_);
+  setFrame(1);
+}
+
+void SheetPicture::setFrame(int f) {
+  if (!bitmap() || count_ <= 0) return;
+  frame_ = std::clamp(f, 1, count_);
+  int perRow = std::max(1, bitmap()->width / fw_);
+  int i = frame_ - 1;
+  setRegion({(i % perRow) * fw_, (i / perRow) * fh_, fw_, fh_});
+}
+
+}  // namespace eng

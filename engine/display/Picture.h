@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/DisplayObject.h"
+
+namespace eng {
+
+// Decoded pixels: 32-bit premultiplied ARGB (Cairo's ARGB32), row after row.
+struct Bitmap {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// Decodes picture files (the renderer installs one on SDL2_image); results
+// are cached by path and modification time.
+class BitmapLoader {
+ public:
+  virtual ~BitmapLoader() = default;
+  virtual std::shared_ptr<const Bitmap> load(const std::filesystem::path& file) = 0;
+  static void install(BitmapLoader* l);  // not owned
+  static BitmapLoader* installed();
+  // Decodes with the installed loader; null when the file is missing or not a picture.
+  static std::shared_ptr<const Bitmap> loadFile(const std::filesystem::path& file);
+};
+
+// A picture shown at its natural size unless given another; a tint multiplies
+// its colours.
+class Picture : public DisplayObject {
+ public:
+  explicit Picture(std::shared_ptr<const Bitmap> bmp);
+  // From a file; answers null when it cannot be decoded.
+  static std::unique_ptr<Picture> fromFile(const std::filesystem::path& file);
+
+  double width() const override { return w_; }
+  double height() const override { return h_; }
+  void setWidth(double w) override { w_ = w; markDirty(); }
+  void setHeight(double h) override { h_ = h; markDirty(); }
+  double naturalWidth() const { return bmp_ ? bmp_->width : 0; }
+  double naturalHeight() const { return bmp_ ? bmp_->height : 0; }
+  const std::shared_ptr<const Bitmap>& bitmap() const { return bmp_; }
+  // The part of the bitmap shown (whole by default; image sheets select frames).
+  struct Region {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  const Region& region() const { return region_; }
+  void setRegion(Region r) { region_ = r; markDirty(); }
+
+  std::optional<Color> tint;
+
+ private:
+  std::shared_ptr<const Bitmap> bmp_;
+  Region region_;
+  double w_ = 0, h_ = 0;
+};
+
+// A picture cut into equal frames (an image sheet); `setFrame` picks one (from 1).
+class SheetPicture : public Picture {
+ public:
+  SheetPicture(std::shared_ptr<const Bitmap> bmp, int frameW, int frameH, int frameCount);
+  int frameCount() const { return count_; }
+  int frame() const { return frame_; }
+  void setFrame(int f);
+
+ private:
+  int fw_, fh_, count_, frame_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#include "engine/host/RunMain.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/host/HeadlessHost.h"
+#include "engine/host/Runtime.h"
+#include "engine/host/WindowHost.h"
+
+namespace eng {
+
+int runMain(int argc, char** argv, std::function<void(Runtime&)> startApp, std::filesystem::path defaultResources) {
+  auto parsed = parseOptions(argc, argv);
+  if (!parsed) {
+    std::cerr << "liventa: " << parsed.error() << '\n' << optionsUsage();
+    return 2;
+  }
+  Options opts = std::move(parsed.value());
+  if (opts.help) {
+    std::cout << optionsUsage();
+    return 0;
+  }
+  if (opts.resources.empty()) opts.resources = defaultResources;
+
+  if (!opts.headless) {
+    if (auto d = WindowHost::probeDisplay(); !d) {
+      if (opts.script.empty()) {
+        std::cerr << "liventa: cannot open the simulator window: " << d.error()
+                  << "; use --headless --script FILE to run without one\n";
+        return 1;
+      }
+      std::cerr << "liventa: cannot open the simulator window: " << d.error() << "; running the script headless\n";
+      opts.headless = true;
+    }
+  }
+  if (opts.headless && opts.script.empty()) {
+    std::cerr << "liventa: --headless needs a script (--script FILE, or --script - for standard input)\n";
+    return 2;
+  }
+
+  std::ifstream scriptFile;
+  std::istream* script = nullptr;
+  if (opts.script == "-") {
+    script = &std::cin;
+  } else if (!opts.script.empty()) {
+    scriptFile.open(opts.script);
+    if (!scriptFile) {
+      std::cerr << "liventa: cannot read the script " << opts.script << '\n';
+      return 2;
+    }
+    script = &scriptFile;
+  }
+
+  Runtime rt(opts);
+  if (!rt.setupError().empty()) {
+    std::cerr << "liventa: " << rt.setupError() << '\n';
+    return 2;
+  }
+  // With a trace the console is in it; without one it must show somewhere.
+  if (opts.trace.empty()) rt.trace.setEchoConsole(true);
+  if (startApp) rt.guard([&] { startApp(rt); });
+
+  if (opts.headless) return HeadlessHost(rt).run(*script, std::cerr);
+  // In the window, "--script -" is simply the command channel on standard input.
+  return WindowHost(rt).run(script == &std::cin ? nullptr : script, true);
+}
+
+}  // namespace eng

@@ -1,0 +1,219 @@
+#include "engine/host/Runtime.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "engine/native/NativeCommands.h"
+
+namespace eng {
+namespace {
+
+std::unique_ptr<Clock> makeClock(bool headless) {
+  if (headless) return std::make_unique<ManualClock>();
+  return std::make_unique<RealClock>();
+}
+
+std::filesystem::path sandboxOf(const Options& o) {
+  return o.sandbox.empty() ? Fs::defaultSandboxRoot() : o.sandbox;
+}
+
+double contentW(const Options& o) { return ContentArea::forPixels(o.screenWidth, o.screenHeight).width; }
+double contentH(const Options& o) { return ContentArea::forPixels(o.screenWidth, o.screenHeight).height; }
+
+}  // namespace
+
+Runtime::Runtime(Options o)
+    : options_(std::move(o)),
+      sandboxRoot_(sandboxOf(options_)),
+      clock_(makeClock(options_.headless)),
+      renderSystem(&trace),
+      timers(*clock_),
+      tweens(*clock_),
+      stage(contentW(options_), contentH(options_)),
+      input(stage, *clock_),
+      scenes(stage, *clock_, trace),
+      renderer(options_.screenWidth, options_.screenHeight),
+      fs(options_.resources.empty() ? std::filesystem::path("data") : options_.resources,
+         sandboxRoot_),
+      http(trace),
+      system(trace, desktopFacts(options_.platform, sandboxRoot_)),
+      clipboard(std::make_unique<MemoryClipboard>(trace)),
+      // A headless run never touches the desktop's keyring: its store stays in the sandbox.
+      credentials(makeCredentialStore(options_.headless ? CredentialBackend::File : CredentialBackend::Auto, trace,
+                                      sandboxRoot_)),
+      native(stage, trace, timers),
+      media(trace, timers, *clock_, !options_.headless),
+      plugins(trace, timers, *clock_, !options_.headless),
+      harness(*this) {
+  manual_ = dynamic_cast<ManualClock*>(clock_.get());
+  trace.setClock([this] { return clock_->now(); });
+  if (options_.trace == "-") {
+    trace.setSink(&std::cout);
+  } else if (!options_.trace.empty()) {
+    traceFile_.open(options_.trace, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (traceFile_)
+      trace.setSink(&traceFile_);
+    else
+      setupError_ = "cannot write the trace file " + options_.trace;
+  }
+  renderer.setTrace(&trace);
+  wireServices();
+}
+
+void Runtime::wireServices() {
+  // The web view reads its pages through the run's network.
+  native.setPageFetcher([this](const std::string& url, std::function<void(Result<WebPage>)> reply) {
+    HttpRequest req;
+    req.url = url;
+    http.request(
+            std::move(req),
+            [reply](const HttpReply& r) {
+              if (r.isError) return reply(Error{r.errorText});
+              reply(WebPage{r.status, r.body});
+            },
+            native.lifeToken())
+        .detach();
+  });
+  // The map view's "where am I" is the location sensor.
+  native.setLocationSource([this](std::function<void(const MapLocation&)> fn) {
+    return plugins.sensors().onLocation(
+        [fn = std::move(fn)](const LocationEvent& e) {
+          MapLocation m{e.latitude, e.longitude, {}};
+          if (e.isError()) m.errorMessage = e.errorMessage.empty() ? "no location" : e.errorMessage;
+          fn(m);
+        },
+        {});
+  });
+  // The services' own harness commands.
+  CommandRegistrar add = [this](std::string name, CommandFn fn) { harness.addCommand(name, std::move(fn)); };
+  registerNativeCommands(native, add, [this](const std::string& path) { return harness.resolvePath(path); });
+  registerMediaCommands(media, add);
+  registerPluginCommands(plugins, add);
+  harness.addStateSection("fields", [this] { return nlohmann::json(native.fieldsState()); });
+  harness.addStateSection("alert", [this] { return nlohmann::json(native.alertState()); });
+  harness.setFieldReader([this](const std::string& target) -> std::optional<std::string> {
+    auto f = findFieldTarget(native, target, [this](const std::string& p) { return harness.resolvePath(p); });
+    if (!f) return std::nullopt;
+    return f.value()->text();
+  });
+}
+
+Runtime::~Runtime() {
+  // Scenes and their views go first, while every service they may call is alive.
+  trace.setSink(nullptr);
+  flushRemoved();
+}
+
+void Runtime::guard(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    trace.console(std::string("@ loop: ") + e.what());
+  } catch (...) {
+    trace.console("@ loop: unknown exception");
+  }
+}
+
+void Runtime::step(double dtMs) { stepTo(now() + (manual_ ? dtMs : 0)); }
+
+void Runtime::stepTo(double t) {
+  if (manual_ && t > manual_->now()) manual_->set(t);
+  dispatchInput();
+  guard([&] { pollNetwork(); });
+  guard([&] { timers.updateTimers(); });
+  guard([&] { timers.updateFrame(); });
+  guard([&] { tweens.update(); });
+  guard([&] { scenes.update(); });
+  guard([] { flushRemoved(); });
+  if (DisplayObject::takeDirty() && presenter) guard(presenter);
+}
+
+void Runtime::pollNetwork() {
+  if (!manual_) return http.poll(0);
+  // Headless: a request in flight holds the virtual clock, so that a loopback
+  // reply lands in this very step instead of after a virtual timeout. A peer
+  // that stays silent gets kHoldMs of real time once, not once per step.
+  if (!http.inFlight()) {
+    holdSpent_ = false;
+    return http.poll(0);
+  }
+  if (holdSpent_) return http.poll(0);
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHoldMs);
+  do {
+    http.poll(20);
+  } while (http.inFlight() && std::chrono::steady_clock::now() < until);
+  holdSpent_ = http.inFlight();
+}
+
+void Runtime::deliverInput() {
+  dispatchInput();
+  guard([] { flushRemoved(); });
+  if (DisplayObject::takeDirty() && presenter) guard(presenter);
+}
+
+void Runtime::dispatchInput() {
+  // Each event alone: one that throws does not swallow the rest.
+  while (!inputQueue_.empty()) {
+    auto ev = std::move(inputQueue_.front());
+    inputQueue_.pop_front();
+    guard(ev);
+  }
+}
+
+bool Runtime::animating() const {
+  return tweens.running() > 0 || scenes.busy() || http.inFlight() || !inputQueue_.empty();
+}
+
+void Runtime::touch(TouchEvent::Phase phase, double x, double y, int id) {
+  inputQueue_.push_back([this, phase, x, y, id] { input.touch(phase, x, y, id); });
+}
+
+void Runtime::tap(double x, double y) {
+  inputQueue_.push_back([this, x, y] { input.tap(x, y); });
+}
+
+void Runtime::key(const std::string& name) {
+  inputQueue_.push_back([this, name] {
+    KeyEvent e;
+    e.keyName = name;
+    e.phase = KeyEvent::Phase::Down;
+    input.key(e);
+    e.phase = KeyEvent::Phase::Up;
+    input.key(e);
+  });
+}
+
+void Runtime::type(Typing what, std::string text) {
+  inputQueue_.push_back([this, what, text = std::move(text)] {
+    Keyboard& k = native.keyboard();
+    if (!k.focused()) return;
+    Result<void> r = what == Typing::Text ? k.typeText(text) : what == Typing::Backspace ? k.backspace() : k.submit();
+    (void)r;  // a refused character is simply not typed
+  });
+}
+
+std::string Runtime::currentScreen() const { return scenes.currentId(); }
+
+Group* Runtime::currentView() {
+  Scene* s = scenes.current();
+  return s ? s->view() : nullptr;
+}
+
+Result<void> Runtime::gotoScreen(const std::string& id, const nlohmann::json& params) {
+  SceneOptions o;
+  o.params = params;
+  if (!scenes.gotoScene(id, o)) return Error{"no screen " + id};
+  guard([&] { scenes.update(); });
+  return {};
+}
+
+Result<void> Runtime::writeShot(const std::filesystem::path& file) {
+  if (file.has_parent_path()) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+  }
+  renderer.render(stage);
+  return renderer.writePng(file);
+}
+
+}  // namespace eng

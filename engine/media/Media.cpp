@@ -1,0 +1,19 @@
+#include "engine/media/Media.h"
+
+namespace eng {
+
+void registerMediaCommands(Media& media, const CommandRegistrar& add) {
+  Weak<Camera> cam(&media.camera());
+  add("photo", [cam](const std::vector<std::string>& a) -> Result<void> {
+    if (a.size() != 1) return Error{"usage: photo FILE"};
+    if (!cam) return Error{"the camera is gone"};
+    return cam->answer(a[0]);
+  });
+  add("photo-cancel", [cam](const std::vector<std::string>& a) -> Result<void> {
+    if (!a.empty()) return Error{"usage: photo-cancel"};
+    if (!cam) return Error{"the camera is gone"};
+    return cam->cancel();
+  });
+}
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#include "engine/render/ImageDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <system_error>
+
+#include "engine/core/Trace.h"
+
+namespace eng {
+
+ImageDecoder::ImageDecoder(size_t budgetBytes) : budget_(budgetBytes) {
+  // Loads the codecs up front; IMG_Load needs no video subsystem.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Result<std::shared_ptr<Bitmap>> ImageDecoder::decode(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return Error{"no such file: " + file.string()};
+  SDL_Surface* raw = IMG_Load(file.string().c_str());
+  if (!raw) return Error{"cannot decode " + file.string() + ": " + IMG_GetError()};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!argb) return Error{"cannot convert " + file.string() + ": " + SDL_GetError()};
+
+  auto bmp = std::make_shared<Bitmap>();
+  bmp->width = argb->w;
+  bmp->height = argb->h;
+  bmp->pixels.resize(static_cast<size_t>(argb->w) * argb->h);
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    uint32_t* out = bmp->pixels.data() + static_cast<size_t>(y) * argb->w;
+    for (int x = 0; x < argb->w; ++x) {
+      uint32_t p = row[x], a = p >> 24;
+      if (a == 255) {
+        out[x] = p;
+        continue;
+      }
+      // Cairo wants colours premultiplied by alpha.
+      auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+      out[x] = (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) | mul(p & 255);
+    }
+  }
+  SDL_UnlockSurface(argb);
+  SDL_FreeSurface(argb);
+  return bmp;
+}
+
+void ImageDecoder::keep(const std::string& key, const std::shared_ptr<const Bitmap>& b) {
+  for (auto it = recent_.begin(); it != recent_.end(); ++it)
+    if (it->second == b) {
+      recent_.splice(recent_.begin(), recent_, it);
+      return;
+    }
+  recent_.emplace_front(key, b);
+  bytes_ += b->pixels.size() * 4;
+  while (bytes_ > budget_ && recent_.size() > 1) {
+    bytes_ -= recent_.back().second->pixels.size() * 4;
+    recent_.pop_back();
+  }
+}
+
+std::shared_ptr<const Bitmap> ImageDecoder::load(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto mtime = std::filesystem::last_write_time(file, ec);
+  std::string key = file.lexically_normal().string();
+  if (!ec) {
+    auto it = slots_.find(key);
+    if (it != slots_.end() && it->second.mtime == mtime)
+      if (auto b = it->second.bitmap.lock()) {
+        keep(key, b);
+        return b;
+      }
+  }
+  auto r = decode(file);
+  if (!r) {
+    if (trace_) trace_->console("@ loadImage: " + r.error());
+    slots_.erase(key);
+    return nullptr;
+  }
+  ++decodes_;
+  // A changed file replaces its old bitmap in the cache.
+  for (auto it = recent_.begin(); it != recent_.end();)
+    if (it->first == key) {
+      bytes_ -= it->second->pixels.size() * 4;
+      it = recent_.erase(it);
+    } else {
+      ++it;
+    }
+  if (slots_.size() > 4096) std::erase_if(slots_, [](auto& kv) { return kv.second.bitmap.expired(); });
+  std::shared_ptr<const Bitmap> b = std::move(r.value());
+  slots_[key] = {mtime, b};
+  keep(key, b);
+  return b;
+}
+
+}  // namespace eng

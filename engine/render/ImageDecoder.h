@@ -1,0 +1,48 @@
+#pragma once
+// Picture files (PNG, JPEG, ...) decoded with SDL2_image into premultiplied
+// ARGB32 bitmaps, cached by path and modification time.
+#include <cstddef>
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Result.h"
+#include "engine/display/Picture.h"
+
+namespace eng {
+
+class Trace;
+
+class ImageDecoder : public BitmapLoader {
+ public:
+  // Bitmaps kept alive by the cache beyond those still in use, in bytes.
+  explicit ImageDecoder(size_t budgetBytes = 64u << 20);
+
+  // Null when missing or not a picture ("@ loadImage: ..." on the console).
+  std::shared_ptr<const Bitmap> load(const std::filesystem::path& file) override;
+  // The same without the cache, with the reason on failure.
+  static Result<std::shared_ptr<Bitmap>> decode(const std::filesystem::path& file);
+
+  void setTrace(Trace* t) { trace_ = t; }  // not owned; null: failures go unreported
+  size_t cachedBytes() const { return bytes_; }
+  int decodeCount() const { return decodes_; }  // files actually decoded so far
+
+ private:
+  struct Slot {
+    std::filesystem::file_time_type mtime;
+    std::weak_ptr<const Bitmap> bitmap;
+  };
+  void keep(const std::string& key, const std::shared_ptr<const Bitmap>& b);
+
+  size_t budget_;
+  size_t bytes_ = 0;
+  int decodes_ = 0;
+  Trace* trace_ = nullptr;
+  std::unordered_map<std::string, Slot> slots_;
+  // Recently used bitmaps held strongly, newest first.
+  std::list<std::pair<std::string, std::shared_ptr<const Bitmap>>> recent_;
+};
+
+}  // namespace eng

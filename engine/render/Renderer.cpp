@@ -1,0 +1,484 @@
+#include "engine/render/Renderer.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+#include <unordered_map>
+
+#include "engine/core/Trace.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/TextObject.h"
+#include "engine/render/TextLayouts.h"
+
+namespace eng {
+namespace {
+
+constexpr double kTolerance = 0.25;  // device pixels
+
+double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+
+Bounds unite(const Bounds& a, const Bounds& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax), std::max(a.yMax, b.yMax)};
+}
+
+Bounds intersect(const Bounds& a, const Bounds& b) {
+  return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+}
+
+Bounds pad(Bounds b, double d) { return {b.xMin - d, b.yMin - d, b.xMax + d, b.yMax + d}; }
+
+Bounds transformed(const Affine& m, const Bounds& b) {
+  Point c[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
+                m.apply({b.xMax, b.yMax})};
+  Bounds r{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (auto& p : c) r = {std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x), std::max(r.yMax, p.y)};
+  return r;
+}
+
+bool hasPaint(const Paint& p) {
+  return p.kind == Paint::Kind::Solid ? p.color.a > 0
+         : p.kind == Paint::Kind::Gradient ? (p.color.a > 0 || p.color2.a > 0)
+                                           : false;
+}
+
+// Tinted copies of bitmaps, so that a tint costs one pass per bitmap and colour.
+class TintCache {
+ public:
+  const uint32_t* get(const std::shared_ptr<const Bitmap>& bmp, const Color& tint) {
+    auto q = [](double v) { return static_cast<uint32_t>(std::lround(clamp01(v) * 255)); };
+    uint32_t key = (q(tint.a) << 24) | (q(tint.r) << 16) | (q(tint.g) << 8) | q(tint.b);
+    Key k{bmp.get(), key};
+    auto it = items_.find(k);
+    if (it != items_.end() && it->second.source.lock() == bmp) return it->second.pixels.data();
+    if (items_.size() >= 64) std::erase_if(items_, [](auto& kv) { return kv.second.source.expired(); });
+    if (items_.size() >= 64) items_.clear();
+    Item& item = items_[k];
+    item.source = bmp;
+    item.pixels.resize(bmp->pixels.size());
+    // Premultiplied: each colour channel scales by its tint and the tint's alpha.
+    uint32_t ta = key >> 24, tr = ((key >> 16) & 255) * ta / 255, tg = ((key >> 8) & 255) * ta / 255,
+             tb = (key & 255) * ta / 255;
+    auto mul = [](uint32_t c, uint32_t t) { return (c * t + 127) / 255; };
+    for (size_t i = 0; i < bmp->pixels.size(); ++i) {
+      uint32_t p = bmp->pixels[i];
+      item.pixels[i] = (mul(p >> 24, ta) << 24) | (mul((p >> 16) & 255, tr) << 16) |
+                       (mul((p >> 8) & 255, tg) << 8) | mul(p & 255, tb);
+    }
+    return item.pixels.data();
+  }
+
+ private:
+  struct Key {
+    const Bitmap* bmp;
+    uint32_t tint;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const { return std::hash<const void*>{}(k.bmp) ^ (size_t(k.tint) * 0x9e3779b1u); }
+  };
+  struct Item {
+    std::weak_ptr<const Bitmap> source;
+    std::vector<uint32_t> pixels;
+  };
+  std::unordered_map<Key, Item, KeyHash> items_;
+};
+
+// One pass over a subtree onto a Cairo context. Keeps the device-space clip
+// so that leaves wholly outside it are skipped (long scrolled lists).
+class Painter {
+ public:
+  Painter(cairo_t* cr, TextLayouts& text, TintCache& tints, Bounds deviceClip)
+      : cr_(cr), text_(text), tints_(tints), clip_(deviceClip) {}
+
+  void draw(const DisplayObject& o, double inherited) {
+    if (!o.isVisible || o.alpha <= 0) return;
+    Affine m = o.localTransform();
+    // A singular matrix would put the context into a lasting error state.
+    if (!m.invertible()) return;
+    double a = inherited * clamp01(o.alpha);
+    cairo_save(cr_);
+    cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
+    cairo_transform(cr_, &cm);
+    if (auto* g = dynamic_cast<const Group*>(&o))
+      drawGroup(*g, a);
+    else if (auto* r = dynamic_cast<const Rect*>(&o))
+      drawRect(*r, a);
+    else if (auto* t = dynamic_cast<const TextObject*>(&o))
+      drawText(*t, a);
+    else if (auto* p = dynamic_cast<const Picture*>(&o))
+      drawPicture(*p, a);
+    else if (auto* c = dynamic_cast<const Circle*>(&o))
+      drawCircle(*c, a);
+    else if (auto* l = dynamic_cast<const LineObject*>(&o))
+      drawLine(*l, a);
+    cairo_restore(cr_);
+  }
+
+  // What an object may paint, in its own coordinates (strokes and glyph ink included).
+  Bounds visualBounds(const DisplayObject& o) {
+    if (auto* g = dynamic_cast<const Group*>(&o)) {
+      Bounds r{};
+      for (int i = 0; i < g->numChildren(); ++i) {
+        const DisplayObject& c = *g->childAt(i);
+        if (!c.isVisible || c.alpha <= 0) continue;
+        r = unite(r, transformed(c.localTransform(), visualBounds(c)));
+      }
+      if (g->clipWidth > 0 && g->clipHeight > 0) r = intersect(r, {0, 0, g->clipWidth, g->clipHeight});
+      return r;
+    }
+    if (auto* t = dynamic_cast<const TextObject*>(&o)) {
+      const auto& e = text_.layout(t->style());
+      return unite(unite(e.logical, e.ink), {0, 0, t->width(), t->height()});
+    }
+    if (auto* r = dynamic_cast<const Rect*>(&o)) return pad(r->localBounds(), strokePad(r->stroke, r->strokeWidth));
+    if (auto* c = dynamic_cast<const Circle*>(&o)) return pad(c->localBounds(), strokePad(c->stroke, c->strokeWidth));
+    if (auto* l = dynamic_cast<const LineObject*>(&o)) return pad(l->localBounds(), l->strokeWidth / 2);
+    return o.localBounds();
+  }
+
+ private:
+  static double strokePad(const Paint& p, double w) { return p.kind != Paint::Kind::None && w > 0 ? w / 2 : 0; }
+
+  Affine current() const {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+  }
+
+  // True when a local box cannot touch any pixel inside the clip.
+  bool outside(const Bounds& local) const {
+    Bounds d = pad(transformed(current(), local), 1);
+    return d.xMax <= clip_.xMin || d.xMin >= clip_.xMax || d.yMax <= clip_.yMin || d.yMin >= clip_.yMax;
+  }
+
+  void setPaint(const Paint& p, const Bounds& box, double a) {
+    if (p.kind == Paint::Kind::Solid) {
+      cairo_set_source_rgba(cr_, p.color.r, p.color.g, p.color.b, clamp01(p.color.a) * a);
+      return;
+    }
+    double x0 = box.xMin, y0 = box.yMin, x1 = box.xMin, y1 = box.yMin;
+    switch (p.dir) {
+      case GradientDir::Down: y1 = box.yMax; break;
+      case GradientDir::Up: y0 = box.yMax; break;
+      case GradientDir::Right: x1 = box.xMax; break;
+      case GradientDir::Left: x0 = box.xMax; break;
+    }
+    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgba(g, 0, p.color.r, p.color.g, p.color.b, clamp01(p.color.a) * a);
+    cairo_pattern_add_color_stop_rgba(g, 1, p.color2.r, p.color2.g, p.color2.b, clamp01(p.color2.a) * a);
+    cairo_set_source(cr_, g);
+    cairo_pattern_destroy(g);
+  }
+
+  static bool overlapsItself(const DisplayObject& o) {
+    if (auto* r = dynamic_cast<const Rect*>(&o)) return hasPaint(r->fill) && hasPaint(r->stroke) && r->strokeWidth > 0;
+    if (auto* c = dynamic_cast<const Circle*>(&o)) return hasPaint(c->fill) && hasPaint(c->stroke) && c->strokeWidth > 0;
+    return false;
+  }
+
+  void drawGroup(const Group& g, double a) {
+    Bounds saved = clip_;
+    if (g.clipWidth > 0 && g.clipHeight > 0) {
+      Bounds box{0, 0, g.clipWidth, g.clipHeight};
+      cairo_rectangle(cr_, 0, 0, g.clipWidth, g.clipHeight);
+      cairo_clip(cr_);
+      clip_ = intersect(clip_, transformed(current(), box));
+    }
+    if (!clip_.empty()) {
+      // Group opacity: children that overlap must not show through each other,
+      // so more than one visible child is composed apart and faded as a whole.
+      int visible = 0;
+      const DisplayObject* only = nullptr;
+      for (int i = 0; i < g.numChildren() && visible < 2; ++i) {
+        const DisplayObject& c = *g.childAt(i);
+        if (c.isVisible && c.alpha > 0) ++visible, only = &c;
+      }
+      if (a < 1 && (visible > 1 || (only && overlapsItself(*only)))) {
+        Bounds vb = visualBounds(g);
+        if (!vb.empty() && !outside(vb)) {
+          cairo_rectangle(cr_, vb.xMin - 1, vb.yMin - 1, vb.width() + 2, vb.height() + 2);
+          cairo_clip(cr_);
+          clip_ = intersect(clip_, pad(transformed(current(), vb), 1));
+          cairo_push_group(cr_);
+          for (int i = 0; i < g.numChildren(); ++i) draw(*g.childAt(i), 1);
+          cairo_pop_group_to_source(cr_);
+          cairo_paint_with_alpha(cr_, a);
+        }
+      } else {
+        for (int i = 0; i < g.numChildren(); ++i) draw(*g.childAt(i), a);
+      }
+    }
+    clip_ = saved;
+  }
+
+  // Fill then stroke of the current path; faded as one piece when both show.
+  void fillAndStroke(const Paint& fill, const Paint& stroke, double strokeWidth, const Bounds& box, double a) {
+    bool f = hasPaint(fill), s = hasPaint(stroke) && strokeWidth > 0;
+    bool apart = f && s && a < 1;
+    if (apart) cairo_push_group(cr_);
+    double la = apart ? 1 : a;
+    if (f) {
+      setPaint(fill, box, la);
+      cairo_fill_preserve(cr_);
+    }
+    if (s) {
+      setPaint(stroke, box, la);
+      cairo_set_line_width(cr_, strokeWidth);
+      cairo_stroke_preserve(cr_);
+    }
+    cairo_new_path(cr_);
+    if (apart) {
+      cairo_pop_group_to_source(cr_);
+      cairo_paint_with_alpha(cr_, a);
+    }
+  }
+
+  void drawRect(const Rect& r, double a) {
+    double w = r.width(), h = r.height();
+    if (w <= 0 || h <= 0) return;
+    if (outside(pad({0, 0, w, h}, strokePad(r.stroke, r.strokeWidth)))) return;
+    double rad = std::min({r.cornerRadius, w / 2, h / 2});
+    if (rad > 0) {
+      cairo_new_sub_path(cr_);
+      cairo_arc(cr_, w - rad, rad, rad, -M_PI / 2, 0);
+      cairo_arc(cr_, w - rad, h - rad, rad, 0, M_PI / 2);
+      cairo_arc(cr_, rad, h - rad, rad, M_PI / 2, M_PI);
+      cairo_arc(cr_, rad, rad, rad, M_PI, 3 * M_PI / 2);
+      cairo_close_path(cr_);
+    } else {
+      cairo_rectangle(cr_, 0, 0, w, h);
+    }
+    fillAndStroke(r.fill, r.stroke, r.strokeWidth, {0, 0, w, h}, a);
+  }
+
+  void drawCircle(const Circle& c, double a) {
+    if (c.radius <= 0) return;
+    Bounds box = c.localBounds();
+    if (outside(pad(box, strokePad(c.stroke, c.strokeWidth)))) return;
+    cairo_new_sub_path(cr_);
+    cairo_arc(cr_, 0, 0, c.radius, 0, 2 * M_PI);
+    cairo_close_path(cr_);
+    fillAndStroke(c.fill, c.stroke, c.strokeWidth, box, a);
+  }
+
+  void drawLine(const LineObject& l, double a) {
+    if (l.points.size() < 2 || l.strokeWidth <= 0 || l.color.a <= 0) return;
+    if (outside(pad(l.localBounds(), l.strokeWidth / 2))) return;
+    cairo_move_to(cr_, l.points[0].x, l.points[0].y);
+    for (size_t i = 1; i < l.points.size(); ++i) cairo_line_to(cr_, l.points[i].x, l.points[i].y);
+    cairo_set_source_rgba(cr_, l.color.r, l.color.g, l.color.b, clamp01(l.color.a) * a);
+    cairo_set_line_width(cr_, l.strokeWidth);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr_);
+  }
+
+  void drawText(const TextObject& t, double a) {
+    if (!hasPaint(t.fill) || t.text().empty()) return;
+    const auto& e = text_.layout(t.style());
+    Bounds box{0, 0, t.width(), t.height()};
+    if (outside(unite(unite(e.logical, e.ink), box))) return;
+    setPaint(t.fill, box, a);
+    cairo_move_to(cr_, 0, 0);
+    // Drawn as laid out in content units; glyphs are rasterised at device size.
+    pango_cairo_show_layout(cr_, e.layout);
+    cairo_new_path(cr_);
+  }
+
+  void drawPicture(const Picture& p, double a) {
+    const auto& bmp = p.bitmap();
+    if (!bmp || bmp->width <= 0 || bmp->height <= 0) return;
+    if (bmp->pixels.size() < static_cast<size_t>(bmp->width) * bmp->height) return;
+    Picture::Region r = p.region();
+    r.x = std::clamp(r.x, 0, bmp->width);
+    r.y = std::clamp(r.y, 0, bmp->height);
+    r.w = std::min(r.w, bmp->width - r.x);
+    r.h = std::min(r.h, bmp->height - r.y);
+    double w = p.width(), h = p.height();
+    if (r.w <= 0 || r.h <= 0 || w <= 0 || h <= 0) return;
+    if (outside({0, 0, w, h})) return;
+    const uint32_t* px = p.tint ? tints_.get(bmp, *p.tint) : bmp->pixels.data();
+    cairo_surface_t* whole = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(px)), CAIRO_FORMAT_ARGB32, bmp->width, bmp->height,
+        bmp->width * 4);
+    bool part = r.x != 0 || r.y != 0 || r.w != bmp->width || r.h != bmp->height;
+    // A frame of a sheet is its own surface, so edge padding never bleeds in its neighbours.
+    cairo_surface_t* src = part ? cairo_surface_create_for_rectangle(whole, r.x, r.y, r.w, r.h) : whole;
+    cairo_scale(cr_, w / r.w, h / r.h);
+    cairo_pattern_t* pat = cairo_pattern_create_for_surface(src);
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pat, CAIRO_FILTER_GOOD);
+    cairo_set_source(cr_, pat);
+    cairo_rectangle(cr_, 0, 0, r.w, r.h);
+    cairo_clip(cr_);
+    cairo_paint_with_alpha(cr_, a);
+    cairo_pattern_destroy(pat);
+    if (part) cairo_surface_destroy(src);
+    cairo_surface_destroy(whole);
+  }
+
+  cairo_t* cr_;
+  TextLayouts& text_;
+  TintCache& tints_;
+  Bounds clip_;
+};
+
+cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
+  return std::fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                             : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Writes through a temporary name so a reader never sees half a file.
+Result<void> writeSurface(cairo_surface_t* s, const std::filesystem::path& file) {
+  std::filesystem::path tmp = file;
+  tmp += ".part";
+  FILE* f = std::fopen(tmp.string().c_str(), "wb");
+  if (!f) return Error{"cannot open " + tmp.string()};
+  cairo_status_t st = cairo_surface_write_to_png_stream(s, writeToFile, f);
+  bool closed = std::fclose(f) == 0;
+  std::error_code ec;
+  if (st != CAIRO_STATUS_SUCCESS || !closed) {
+    std::filesystem::remove(tmp, ec);
+    return Error{"cannot write " + file.string() + ": " + cairo_status_to_string(st)};
+  }
+  std::filesystem::rename(tmp, file, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return Error{"cannot write " + file.string() + ": " + ec.message()};
+  }
+  return {};
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  cairo_surface_t* surface = nullptr;
+  TintCache tints;
+  ~Impl() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+};
+
+Renderer::Renderer(int pixelWidth, int pixelHeight) : impl_(std::make_unique<Impl>()), pw_(0), ph_(0) {
+  resize(pixelWidth, pixelHeight);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::resize(int pixelWidth, int pixelHeight) {
+  pixelWidth = std::max(1, pixelWidth);
+  pixelHeight = std::max(1, pixelHeight);
+  if (impl_->surface && pixelWidth == pw_ && pixelHeight == ph_) return;
+  if (impl_->surface) cairo_surface_destroy(impl_->surface);
+  pw_ = pixelWidth;
+  ph_ = pixelHeight;
+  impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw_, ph_);
+}
+
+void Renderer::render(const Stage& stage) {
+  double cw = std::max(1.0, stage.contentWidth()), ch = std::max(1.0, stage.contentHeight());
+  scale_ = std::min(pw_ / cw, ph_ / ch);
+  // Whole-pixel bars keep the content's edges sharp.
+  ox_ = std::round((pw_ - cw * scale_) / 2);
+  oy_ = std::round((ph_ - ch * scale_) / 2);
+
+  cairo_t* cr = cairo_create(impl_->surface);
+  // A quarter pixel of curve flattening is invisible and halves the cost of rounded shapes.
+  cairo_set_tolerance(cr, kTolerance);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, barColor.r, barColor.g, barColor.b, clamp01(barColor.a));
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_translate(cr, ox_, oy_);
+  cairo_scale(cr, scale_, scale_);
+  cairo_rectangle(cr, 0, 0, cw, ch);
+  cairo_clip(cr);
+  const Color& bg = stage.background;
+  cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, clamp01(bg.a));
+  cairo_paint(cr);
+
+  Painter painter(cr, TextLayouts::shared(), impl_->tints, {ox_, oy_, ox_ + cw * scale_, oy_ + ch * scale_});
+  painter.draw(stage, 1);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS && trace_)
+    trace_->console(std::string("@ render: ") + cairo_status_to_string(cairo_status(cr)));
+  cairo_destroy(cr);
+  cairo_surface_flush(impl_->surface);
+}
+
+const uint32_t* Renderer::pixels() const {
+  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(impl_->surface));
+}
+
+int Renderer::stride() const { return cairo_image_surface_get_stride(impl_->surface); }
+
+Bitmap Renderer::capture() const {
+  Bitmap b;
+  b.width = pw_;
+  b.height = ph_;
+  b.pixels.resize(static_cast<size_t>(pw_) * ph_);
+  const uint32_t* src = pixels();
+  int rowWords = stride() / 4;
+  for (int y = 0; y < ph_; ++y) std::copy_n(src + y * rowWords, pw_, b.pixels.data() + static_cast<size_t>(y) * pw_);
+  return b;
+}
+
+Result<void> Renderer::writePng(const std::filesystem::path& file) const {
+  auto r = writeSurface(impl_->surface, file);
+  if (!r && trace_) trace_->console("@ writePng: " + r.error());
+  return r;
+}
+
+Result<void> Renderer::writePng(const Bitmap& b, const std::filesystem::path& file) {
+  if (b.width <= 0 || b.height <= 0 || b.pixels.size() < static_cast<size_t>(b.width) * b.height)
+    return Error{"cannot write " + file.string() + ": empty bitmap"};
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(b.pixels.data())), CAIRO_FORMAT_ARGB32, b.width,
+      b.height, b.width * 4);
+  auto r = writeSurface(s, file);
+  cairo_surface_destroy(s);
+  return r;
+}
+
+Bitmap Renderer::renderBitmap(const Group& group, double scale) {
+  Bitmap bmp;
+  Bounds b = group.localBounds();
+  if (b.empty() || !(scale > 0)) return bmp;
+  // A bound on the buffer: a runaway layout must not allocate gigabytes.
+  constexpr double kMaxSide = 8192;
+  scale = std::min({scale, kMaxSide / b.width(), kMaxSide / b.height()});
+  bmp.width = std::max(1, static_cast<int>(std::ceil(b.width() * scale - 1e-9)));
+  bmp.height = std::max(1, static_cast<int>(std::ceil(b.height() * scale - 1e-9)));
+  bmp.pixels.assign(static_cast<size_t>(bmp.width) * bmp.height, 0);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bmp.pixels.data()),
+                                                           CAIRO_FORMAT_ARGB32, bmp.width, bmp.height, bmp.width * 4);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_tolerance(cr, kTolerance);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -b.xMin, -b.yMin);
+  if (group.clipWidth > 0 && group.clipHeight > 0) {
+    cairo_rectangle(cr, 0, 0, group.clipWidth, group.clipHeight);
+    cairo_clip(cr);
+  }
+  TintCache tints;
+  Painter painter(cr, TextLayouts::shared(), tints, {0, 0, double(bmp.width), double(bmp.height)});
+  for (int i = 0; i < group.numChildren(); ++i) painter.draw(*group.childAt(i), 1);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  cairo_surface_destroy(s);
+  return bmp;
+}
+
+std::unique_ptr<Picture> Renderer::snapshot(const Group& group, double scale) {
+  Bounds b = group.localBounds();
+  auto pic = std::make_unique<Picture>(std::make_shared<Bitmap>(renderBitmap(group, scale)));
+  pic->setWidth(b.empty() ? 0 : b.width());
+  pic->setHeight(b.empty() ? 0 : b.height());
+  return pic;
+}
+
+}  // namespace eng

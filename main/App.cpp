@@ -1,0 +1,30 @@
+#include "main/App.h"
+
+#include "engine/host/Runtime.h"
+#include "main/Navigation.h"
+
+namespace app {
+namespace {
+App* g_current = nullptr;
+}
+
+App::App(eng::Runtime& r, Settings s)
+    : rt(r), settings(std::move(s)), env{r.fs, r.trace, "ru"}, previous_(g_current) {
+  g_current = this;
+  History = std::make_unique<app::History>(*this);
+  saver = std::make_unique<LoadSave>(env);
+  theme.setTrace(&rt.trace);
+  rt.http.setTimeoutMs(settings.requestTimeoutMs);
+}
+
+App::~App() {
+  if (g_current == this) g_current = previous_;
+}
+
+App* App::current() { return g_current; }
+
+bool App::hasScreen(const std::string& id) const { return rt.scenes.has(id); }
+
+void App::console(const std::string& line) const { rt.trace.console(line); }
+
+}  // namespace app

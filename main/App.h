@@ -1,0 +1,111 @@
+#pragma once
+// The state of one run of the application: deployment settings, the
+// login-state values of the terminal, the navigation history and the
+// singletons, each under its documented name. Free helpers act on the
+// current run (App::current()); a test makes a fresh App of its own.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Lifetime.h"
+#include "controller/file/LoadSave.h"
+#include "main/Env.h"
+#include "main/Labels.h"
+#include "main/Settings.h"
+#include "main/Theme.h"
+#include "main/Value.h"
+
+namespace eng {
+class Runtime;
+}
+
+namespace app {
+
+class History;
+
+// The notice banner as the shell sees it (the component library makes it).
+class NoticeBoard {
+ public:
+  virtual ~NoticeBoard() = default;
+  // kind: "critic" failure look, "ok" success look, anything else neutral.
+  virtual void say(const std::string& text, const std::string& kind = "") = 0;
+};
+
+// The blocking overlay as the shell sees it.
+class Veils {
+ public:
+  virtual ~Veils() = default;
+  virtual void block() = 0;
+  virtual void unBlock() = 0;
+  virtual void noConnectScreen(std::function<void()> onBack = nullptr) = 0;
+  virtual void thankYouScreen(std::function<void()> onTap) = 0;
+  virtual void thankYouScreenClear() = 0;
+  virtual void welcomeScreen(std::function<void()> onBack) = 0;
+  virtual bool isOn() const = 0;
+  // Runs `cb` once when the waiting no-connection veil now up lifts because
+  // the network is back; nothing when no veil waits.
+  virtual void addOnBack(std::function<void()> cb) = 0;
+};
+
+struct HistoryEntry {
+  std::string id;
+  std::string effect;
+  double timer = 0;
+  double scrollPos = 0;
+};
+
+class App : public eng::Tracked {
+ public:
+  App(eng::Runtime& rt, Settings settings);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // The run that free helpers act on (the latest App made, until it dies).
+  static App* current();
+
+  eng::Runtime& rt;
+  Settings settings;
+  Env env;  // the run's files and console, as the helpers take them
+
+  // Theme registries and labels, filled by init.
+  Theme theme;
+  Labels LABELS;
+  FontGrade grade;
+
+  // Login state of the terminal.
+  std::string userName, userPass, userToken;
+  Value companies = Value::array();
+  Value user = Value::object();
+  Value company = Value::object();
+  Value points = "";
+  Value point = Value::object();
+  Value tariffs = Value::array();
+  Value option = Value::object();
+  Value scanId = 0;
+  bool firstRun = true;
+  std::string userPlaceId, userPlace;
+
+  // Navigation.
+  Value curPage = Value::object();
+  Value params;  // the scene variable "params": kept until the next call that gives any
+  std::string effectType = "crossFade";
+  double effectTime = 500;
+  std::string locale = "ru";
+
+  // Singletons made by the start-up; not owned here when made by upper layers.
+  NoticeBoard* Inf = nullptr;
+  Veils* blockScreen = nullptr;
+  std::unique_ptr<app::History> History;
+  std::unique_ptr<LoadSave> saver;
+
+  // Screens known to the scene manager (registered by the composition root).
+  bool hasScreen(const std::string& id) const;
+
+  void console(const std::string& line) const;
+
+ private:
+  App* previous_ = nullptr;
+};
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// Days, spans and date texts. Day arithmetic counts civil days, so a change of
+// the clock (summer time) never moves a date.
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "engine/core/Trace.h"
+
+namespace app {
+
+struct DateTriple {
+  int day = 1;
+  int month = 1;  // 1..12
+  int year = 1970;
+  bool operator==(const DateTriple&) const = default;
+};
+
+// Local time broken down; second 0..60.
+struct LocalTime {
+  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+LocalTime localTime(std::time_t t);
+LocalTime localNow();
+DateTriple today();
+
+// Days since 1970-01-01 of a civil date (any month/day overflow is carried).
+long long daysFromCivil(int year, int month, int day);
+DateTriple civilFromDays(long long days);
+
+DateTriple nextDate(const DateTriple& d, long long days);
+long long daysBetweenDates(const DateTriple& from, const DateTriple& to);
+// True when the day is `now` or later; writes "@ isBeforeDate: d,m,y".
+bool isBeforeDate(int day, int month, int year, const DateTriple& now, eng::Trace* trace = nullptr);
+bool isBeforeDate(int day, int month, int year, eng::Trace* trace = nullptr);
+
+// "mm:ss", or "hh:mm:ss" from one hour up.
+std::string formatDate(double ms);
+// "h:m:s" or "m:s" to seconds; nothing when it is not two or three numbers.
+std::optional<double> reformatDate(const std::string& text);
+// year_month_dd_unixtime, e.g. 2026_3_09_1773046800.
+std::string dateTail(std::time_t t);
+std::string dateTail();
+// Below 10 with a leading "0" ("07"); otherwise the number's text.
+std::string toTen(double n);
+// Console line "// date:<label> y_m_d h:m".
+void printDate(eng::Trace& trace, std::time_t t, const std::string& label = "");
+
+}  // namespace app

@@ -1,0 +1,88 @@
+#include "main/Request.h"
+
+#include "engine/host/Runtime.h"
+#include "engine/net/Http.h"
+#include "main/App.h"
+#include "main/Encoding.h"
+#include "main/Utf8.h"
+
+namespace app {
+
+std::string kk() { return ""; }
+
+std::string formBody(const Value& record) {
+  if (!record.is_object()) return "";
+  std::string out;
+  for (auto& [name, v] : record.items()) {
+    if (!out.empty()) out += '&';
+    out += name + "=" + urlEncode(toText(v));
+  }
+  return out;
+}
+
+eng::Result<void> isOnline(App& app, const std::string& host) {
+  auto [h, port] = eng::splitHostPort(host.empty() ? app.settings.onlineTestHost : host, 80);
+  return app.rt.http.probe(h, port, app.settings.onlineTestTimeoutMs);
+}
+
+void doRequest(App& app, const std::string& path, const Value& body, const std::string& method, ReplyFn done,
+               std::function<void()> failed) {
+  app.console("@ doRequest: " + path);
+  std::string form = body.is_string() ? body.get<std::string>() : formBody(body);
+  if (!isOnline(app)) {
+    if (app.Inf) app.Inf->say("Включите интернет", "critic");
+    if (failed) failed();
+    return;
+  }
+  eng::HttpRequest req;
+  req.method = method.empty() ? "POST" : method;
+  req.url = app.settings.workUrl + path + kk();
+  req.headers = {{"Accept", "*/*"},
+                 {"Cache-Control", "no-cache"},
+                 {"Content-Type", "application/x-www-form-urlencoded"},
+                 {"x-access-token", app.userToken}};
+  req.body = std::move(form);
+  App* a = &app;
+  // The run outlives every request it sends; the reply is bound to its token.
+  app.rt.http
+      .request(
+          std::move(req),
+          [a, done = std::move(done), failed = std::move(failed)](const eng::HttpReply& r) {
+            if (r.isError) {
+              a->console("Network error: " + r.errorText);
+              if (a->blockScreen) a->blockScreen->noConnectScreen();
+              if (failed) failed();
+              return;
+            }
+            if (done) done(r.body);
+          },
+          app.lifeToken())
+      .detach();
+}
+
+void RequestString(App& app, const std::string& address, const std::string& body, ReplyFn done) {
+  app.console("@ RequestString: " + address);
+  eng::HttpRequest req;
+  req.method = "POST";
+  req.url = address + kk();
+  req.headers = {{"Content-Type", "application/json; charset=utf-8"}, {"Accept-Language", "ru_RU"}};
+  req.body = body;
+  App* a = &app;
+  app.rt.http
+      .request(
+          std::move(req),
+          [a, done = std::move(done)](const eng::HttpReply& r) {
+            if (r.isError) {
+              a->console("Network error: " + r.errorText);
+              if (done) done(r.errorText);
+              return;
+            }
+            // Replies can carry tokens or personal data: only their start is logged.
+            a->console("RESPONSE: " + cutUtf8(r.body, 200));
+            if (done) done(r.body);
+          },
+          app.lifeToken())
+      .detach();
+}
+
+}  // namespace app

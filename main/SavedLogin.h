@@ -1,0 +1,21 @@
+#pragma once
+// The login kept between runs: the documents file "id" holds an indented JSON
+// list [login, "", token]; the password lives in the credential store under
+// the login, never in the file.
+#include <optional>
+#include <string>
+
+namespace app {
+
+class App;
+
+struct SavedLogin {
+  std::string login, password, token;
+
+  // Nothing when the file is missing or cannot be read.
+  static std::optional<SavedLogin> load(App& app);
+  // Replaces the file whole; the password goes to the credential store.
+  bool save(App& app) const;
+};
+
+}  // namespace app

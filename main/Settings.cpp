@@ -1,0 +1,43 @@
+#include "main/Settings.h"
+
+namespace app {
+
+void Settings::apply(const nlohmann::json& j) {
+  if (!j.is_object()) return;
+  for (auto& [k, v] : j.items()) raw[k] = v;
+  auto text = [&](const char* name, std::string& dst) {
+    if (j.contains(name) && j[name].is_string()) dst = j[name].get<std::string>();
+  };
+  auto number = [&](const char* name, int& dst) {
+    if (j.contains(name) && j[name].is_number()) dst = j[name].get<int>();
+  };
+  text("workUrl", workUrl);
+  text("workPhone", workPhone);
+  text("hotLinePhone", hotLinePhone);
+  text("updateUrl", updateUrl);
+  text("cabinetUrl", cabinetUrl);
+  text("baseUrl", baseUrl);
+  text("storageUrl", storageUrl);
+  text("orderEmail", orderEmail);
+  text("defaultIconUrl", defaultIconUrl);
+  text("onlineTestHost", onlineTestHost);
+  text("mailRelayUrl", mailRelayUrl);
+  text("mailProofWord", mailProofWord);
+  text("analyticsKey", analyticsKey);
+  text("socialAppId", socialAppId);
+  text("simulatorTestCode", simulatorTestCode);
+  number("onlineTestTimeoutMs", onlineTestTimeoutMs);
+  number("requestTimeoutMs", requestTimeoutMs);
+  if (j.contains("admin") && j["admin"].is_boolean()) admin = j["admin"].get<bool>();
+  auto list = [&](const char* name, std::vector<std::string>& dst) {
+    if (!j.contains(name) || !j[name].is_array()) return;
+    dst.clear();
+    for (auto& e : j[name])
+      if (e.is_string()) dst.push_back(e.get<std::string>());
+  };
+  list("callNumbers", callNumbers);
+  list("watchedHosts", watchedHosts);
+  if (!j.contains("storageUrl") && j.contains("baseUrl")) storageUrl = baseUrl + "upload/";
+}
+
+}  // namespace app

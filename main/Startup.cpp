@@ -1,0 +1,138 @@
+#include "main/Startup.h"
+
+#include <algorithm>
+
+#include "engine/display/Picture.h"
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Navigation.h"
+#include "main/Encoding.h"
+#include "main/Request.h"
+#include "main/SavedLogin.h"
+
+namespace app {
+
+bool isApple(const App& app) { return app.rt.system.facts().platform == "ios"; }
+bool isSimulator(const App& app) { return app.rt.system.facts().isSimulator; }
+
+void doLogout(App& app, const std::string& message) {
+  if (!message.empty() && app.Inf) app.Inf->say(message, "critic");
+  gotoScreen(app, "lobby");
+}
+
+namespace {
+
+// The splash covers the screen above the scenes; the first screen opens from
+// a 0 ms timer while the splash fades out over 500 ms.
+void openUnderSplash(App& app, const std::string& id) {
+  auto& stage = app.rt.stage;
+  double sw = stage.contentWidth(), sh = stage.contentHeight();
+  auto splash = eng::Picture::fromFile(app.rt.fs.path("data/img/splash.jpg", eng::Dir::Resource));
+  eng::Weak<eng::Picture> weak;
+  if (splash && splash->naturalWidth() > 0 && splash->naturalHeight() > 0) {
+    double k = std::min(sw / splash->naturalWidth(), sh / splash->naturalHeight());
+    splash->setWidth(splash->naturalWidth() * k);
+    splash->setHeight(splash->naturalHeight() * k);
+    splash->x = (sw - splash->width()) / 2;
+    splash->y = (sh - splash->height()) / 2;
+    weak = &stage.overlayLayer().insert(std::move(splash), "splash");
+  } else {
+    app.console("@ init: no splash picture");
+  }
+  App* a = &app;
+  app.rt.timers
+      .after(
+          0,
+          [a, id, weak] {
+            gotoScreen(*a, id);
+            if (auto* s = weak.get()) {
+              eng::TweenSpec spec;
+              spec.set(eng::Prop::Alpha, 0);
+              spec.time = 500;
+              spec.onComplete = [weak] {
+                if (auto* p = weak.get()) p->removeSelf();
+              };
+              a->rt.tweens.to(*s, std::move(spec)).detach();
+            }
+          },
+          app.lifeToken())
+      .detach();
+}
+
+void loginStep(App& app);
+
+void loginAgain(App& app, const SavedLogin& saved) {
+  app.userName = saved.login;
+  app.userPass = saved.password;
+  app.userToken = saved.token;
+  std::string body = "email=" + urlEncode(saved.login) + "&password=" + urlEncode(saved.password);
+  App* a = &app;
+  doRequest(
+      app, "auth", Value(body), "POST",
+      [a](const std::string& reply) {
+        auto v = parseJson(reply);
+        // The saved token stays in use; the reply's token is not taken.
+        if (v && v->is_object() && v->value("success", Value(false)) == Value(true))
+          openUnderSplash(*a, "companies");
+        else
+          doLogout(*a, "Пароль не подходит");
+      },
+      [a] {
+        if (a->blockScreen && a->blockScreen->isOn()) {
+          // Transport error: once the veil lifts with the network back, try again.
+          a->blockScreen->addOnBack([a] { loginStep(*a); });
+        } else {
+          // The network went away between the two tests: work on offline.
+          openUnderSplash(*a, "companies");
+        }
+      });
+}
+
+// Reads the saved login, tests the network and opens the first screen.
+void loginStep(App& app) {
+  auto saved = SavedLogin::load(app);
+  bool online = static_cast<bool>(isOnline(app));
+  if (online && saved) {
+    loginAgain(app, *saved);
+  } else if (saved) {
+    app.userName = saved->login;
+    app.userPass = saved->password;
+    app.userToken = saved->token;
+    openUnderSplash(app, "companies");
+  } else {
+    openUnderSplash(app, "lobby");
+  }
+}
+
+}  // namespace
+
+void init(App& app) {
+  std::string dir = app.env.interfaceDir();
+  if (auto t = loadConfig(app.env, dir + "config.json")) {
+    app.theme = std::move(t.value());
+    app.theme.setTrace(&app.rt.trace);
+  }
+  if (auto l = loadVars(app.env, dir + "interface.txt"))
+    app.LABELS = std::move(*l);
+  else
+    app.console("@ init: no labels file " + dir + "interface.txt");
+  loginStep(app);
+}
+
+void startup(App& app, const StartupParts& parts) {
+  app.rt.stage.background = {1, 1, 1, 1};
+  // Every key goes on to the system; layers that take the back key add their own.
+  app.rt.input.addKeyListener([](const eng::KeyEvent&) { return false; }, app.lifeToken()).detach();
+
+  if (parts.makeBlockScreen) parts.makeBlockScreen(app);
+  if (parts.makeNfc && !isApple(app)) parts.makeNfc(app);
+  if (parts.makeOrders) parts.makeOrders(app);
+  app.effectType = "crossFade";
+  app.effectTime = 500;
+  app.locale = "ru";
+  app.env.locale = "ru";
+  if (parts.makeInf) parts.makeInf(app);
+  init(app);
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#include "controller/file/File.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/main/HelperSandbox.h"
+
+namespace app {
+
+TEST(File, FirstLoadCopiesTheDefaultThenReadsTheDocumentsCopy) {
+  test::HelperSandbox box;
+  box.putResource("data/ru/_interface/items.json", R"([{"id":1}])");
+  File items(box.env(), "items.json");
+  Value got;
+  ASSERT_TRUE(items.load([&](const Value& v) { got = v; }));
+  EXPECT_EQ(got, Value::parse(R"([{"id":1}])"));
+  EXPECT_EQ(box.document("items.json"), R"([{"id":1}])");
+
+  ASSERT_TRUE(items.save(Value::parse(R"([{"id":2}])")));
+  EXPECT_EQ(items.load(), Value::parse(R"([{"id":2}])"));
+}
+
+TEST(File, ABrokenDocumentsCopyIsKeptAsideBeforeTheDefaultReplacesIt) {
+  test::HelperSandbox box;
+  box.putResource("data/ru/_interface/items.json", R"([])");
+  box.putDocument("items.json", "[{\"id\":1},");
+  File items(box.env(), "items.json");
+  EXPECT_EQ(items.load(), Value::array());
+  EXPECT_EQ(box.document("items.json.bad"), "[{\"id\":1},");
+  EXPECT_EQ(box.document("items.json"), "[]");
+  EXPECT_EQ(box.consoleCount("is no JSON, kept as items.json.bad"), 1);
+}
+
+TEST(File, NeitherCopyReadableCallsNothing) {
+  test::HelperSandbox box;
+  bool called = false;
+  EXPECT_FALSE(File(box.env(), "none.json").load([&](const Value&) { called = true; }));
+  EXPECT_FALSE(File(box.env(), "").load([&](const Value&) { called = true; }));
+  EXPECT_FALSE(called);
+  EXPECT_EQ(box.consoleCount("loadFile is not loaded"), 1);
+  EXPECT_EQ(box.consoleCount("fileName is missing"), 1);
+}
+
+}  // namespace app

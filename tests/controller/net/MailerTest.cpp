@@ -1,0 +1,146 @@
+#include "controller/net/Mailer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <set>
+
+#include "main/Settings.h"
+#include "tests/support/HttpPeer.h"
+
+namespace app {
+namespace {
+
+// MD5 by the openssl program: a second code path for the relay's check.
+std::string opensslMd5(const std::string& text) {
+  std::string cmd = "printf '%s' '" + text + "' | openssl dgst -md5 -r";
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    std::array<char, 256> buf{};
+    while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+    pclose(p);
+  }
+  return out.substr(0, 32);
+}
+
+struct MailerTest : ::testing::Test {
+  eng::Trace trace;
+  eng::Http http{trace};
+  testsup::HttpPeer relay;
+  const std::string proof = Settings().mailProofWord;
+
+  void SetUp() override { relay.on("POST", "/m.php", {200, "Message sent!"}); }
+  void pump() {
+    for (int i = 0; i < 200 && http.inFlight(); ++i) http.poll(50);
+  }
+  std::string traceText() {
+    std::string all;
+    for (auto& e : trace.events()) all += e.dump() + "\n";
+    return all;
+  }
+};
+
+TEST_F(MailerTest, MessageCarriesOpidAndItsDigest) {
+  Mailer mailer(http, trace, relay.url("/"), proof);
+  const std::string subject = "Заказ \"Ужин\" №5";
+  const std::string body = "<p>Строка 1\nСтрока 2</p>\t<b>\"итого\": 500 ₽</b>";
+  std::vector<std::string> replies;
+  mailer.sendMail(subject, body, [&](const std::string& r) { replies.push_back(r); });
+  pump();
+  EXPECT_EQ(replies, std::vector<std::string>{"Message sent!"});
+
+  ASSERT_EQ(relay.count("POST", "/m.php"), 1u);
+  auto req = *relay.last();
+  EXPECT_EQ(req.header("Content-Type"), "application/json");
+  auto msg = parseJson(req.body);
+  ASSERT_TRUE(msg && msg->is_object());
+  EXPECT_EQ(msg->size(), 4u);
+  EXPECT_EQ((*msg)["messageHeader"], subject);
+  EXPECT_EQ((*msg)["messageBody"], body);
+  std::string opid = (*msg)["opid"];
+  EXPECT_EQ(opid.size(), 32u);
+  EXPECT_EQ(std::set<char>(opid.begin(), opid.end()).size(), 32u);
+  for (char c : opid) EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'));
+  EXPECT_EQ((*msg)["hash"], opensslMd5(opid + proof));
+
+  std::string t = traceText();
+  EXPECT_EQ(t.find(proof), std::string::npos);
+  EXPECT_EQ(t.find("Строка"), std::string::npos);
+}
+
+TEST_F(MailerTest, ReplyTextReachesTheCallerUnchangedWhateverTheStatus) {
+  relay.onSequence("POST", "/m.php", {{200, "Mail queued. Message sent!"}, {500, "OK"}, {403, "Wrong hash"}});
+  Mailer mailer(http, trace, relay.url("/"), proof);
+  std::vector<std::string> replies;
+  for (int i = 0; i < 3; ++i) {
+    mailer.sendMail("s", "b", [&](const std::string& r) { replies.push_back(r); });
+    pump();
+  }
+  EXPECT_EQ(replies, (std::vector<std::string>{"Mail queued. Message sent!", "OK", "Wrong hash"}));
+  std::set<std::string> opids;
+  for (auto& r : relay.requests()) opids.insert((*parseJson(r.body))["opid"]);
+  EXPECT_EQ(opids.size(), 3u);
+}
+
+TEST_F(MailerTest, OpidsNeverRepeat) {
+  std::set<std::string> many;
+  for (int i = 0; i < 2000; ++i) many.insert(makeOpid());
+  EXPECT_EQ(many.size(), 2000u);
+}
+
+TEST_F(MailerTest, ServerConnectPostsDataToTheAddressAsGiven) {
+  relay.on("POST", "/api/book", {200, "OK"});
+  std::vector<std::string> replies;
+  ServerConnect conn(http, trace, relay.url("/api/book"), proof, [&](const std::string& r) { replies.push_back(r); });
+  conn.send(Value{{"day", "20.12.2026"}, {"places", {1, 2}}});
+  pump();
+  EXPECT_EQ(replies, std::vector<std::string>{"OK"});
+  auto msg = parseJson(relay.last()->body);
+  EXPECT_EQ((*msg)["data"], (Value{{"day", "20.12.2026"}, {"places", {1, 2}}}));
+  EXPECT_EQ((*msg)["hash"], cryptoMe((*msg)["opid"].get<std::string>() + proof));
+  EXPECT_EQ(msg->size(), 3u);
+}
+
+TEST_F(MailerTest, TransportErrorGivesNetworkErrorOnce) {
+  Mailer mailer(http, trace, "http://127.0.0.1:" + std::to_string(testsup::closedPort()) + "/", proof);
+  std::vector<std::string> replies;
+  mailer.sendMail("s", "b", [&](const std::string& r) { replies.push_back(r); });
+  pump();
+  EXPECT_EQ(replies, std::vector<std::string>{"Network error!"});
+  EXPECT_EQ(trace.eventsOf("console").back()["line"], "Network error!");
+
+  http.setNetworkOn(false);
+  Mailer offline(http, trace, relay.url("/"), proof);
+  offline.sendMail("s", "b", [&](const std::string& r) { replies.push_back(r); });
+  pump();
+  EXPECT_EQ(replies.back(), "Network error!");
+  EXPECT_EQ(relay.count(), 0u);
+}
+
+TEST_F(MailerTest, NoCallbackIntoADeadOwnerOrAfterTheSenderIsGone) {
+  int calls = 0;
+  {
+    auto owner = std::make_shared<int>(0);
+    Mailer mailer(http, trace, relay.url("/"), proof);
+    mailer.sendMail("s", "b", [&](const std::string&) { ++calls; }, owner);
+    owner.reset();  // the screen that asked is gone
+    pump();
+    EXPECT_EQ(mailer.endpoint(), relay.url("/m.php"));
+  }
+  {
+    auto m = std::make_unique<Mailer>(http, trace, relay.url("/"), proof);
+    m->sendMail("s", "b", [&](const std::string&) { ++calls; });
+    m.reset();  // cancels the request in flight
+    pump();
+  }
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(CryptoMeTest, IsTheMd5Hex) {
+  EXPECT_EQ(cryptoMe(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(cryptoMe("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+}  // namespace
+}  // namespace app

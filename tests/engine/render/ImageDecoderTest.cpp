@@ -1,0 +1,126 @@
+#include "engine/render/ImageDecoder.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <cairo/cairo.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Trace.h"
+#include "engine/render/RenderSystem.h"
+#include "tests/engine/render/Pixels.h"
+
+using namespace eng;
+
+namespace {
+
+// A w x h PNG of one colour; alpha below 1 tests premultiplication.
+std::filesystem::path writePng(const std::filesystem::path& file, int w, int h, double r, double g, double b,
+                               double a) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, r, g, b, a);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_write_to_png(s, file.c_str());
+  cairo_surface_destroy(s);
+  return file;
+}
+
+std::filesystem::path writeJpeg(const std::filesystem::path& file, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 200, 0));
+  IMG_SaveJPG(s, file.c_str(), 95);
+  SDL_FreeSurface(s);
+  return file;
+}
+
+}  // namespace
+
+TEST(ImageDecoder, PngIsDecodedPremultiplied) {
+  auto dir = rt::scratch();
+  auto opaque = ImageDecoder::decode(writePng(dir / "red.png", 7, 5, 1, 0, 0, 1));
+  ASSERT_TRUE(opaque) << opaque.error();
+  EXPECT_EQ(opaque.value()->width, 7);
+  EXPECT_EQ(opaque.value()->height, 5);
+  ASSERT_EQ(opaque.value()->pixels.size(), 35u);
+  EXPECT_EQ(opaque.value()->pixels[34], 0xffff0000u);
+
+  auto half = ImageDecoder::decode(writePng(dir / "half.png", 2, 2, 1, 1, 1, 0.5));
+  ASSERT_TRUE(half);
+  rt::Rgba p = rt::unpack(half.value()->pixels[0]);
+  EXPECT_NEAR(p.a, 128, 1);
+  EXPECT_NEAR(p.r, 128, 1);  // white at half alpha: colour channels halved
+  EXPECT_NEAR(p.g, 128, 1);
+}
+
+TEST(ImageDecoder, JpegIsDecoded) {
+  auto dir = rt::scratch();
+  auto jpg = ImageDecoder::decode(writeJpeg(dir / "green.jpg", 64, 48));
+  ASSERT_TRUE(jpg) << jpg.error();
+  EXPECT_EQ(jpg.value()->width, 64);
+  EXPECT_EQ(jpg.value()->height, 48);
+  rt::Rgba p = rt::unpack(jpg.value()->pixels[64 * 24 + 32]);
+  EXPECT_EQ(p.a, 255);
+  EXPECT_NEAR(p.g, 200, 6);
+  EXPECT_LT(p.r, 10);
+}
+
+TEST(ImageDecoder, CachesByPathUntilTheFileChanges) {
+  auto dir = rt::scratch();
+  auto file = writePng(dir / "pic.png", 10, 10, 0, 0, 1, 1);
+  ImageDecoder dec;
+  auto a = dec.load(file);
+  auto b = dec.load(dir / "." / "pic.png");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(dec.decodeCount(), 1);
+
+  writePng(file, 20, 10, 0, 0, 1, 1);
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+  auto c = dec.load(file);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->width, 20);
+  EXPECT_EQ(dec.decodeCount(), 2);
+  EXPECT_EQ(a->width, 10);  // pictures holding the old bitmap keep it
+}
+
+TEST(ImageDecoder, CacheKeepsWithinItsBudget) {
+  auto dir = rt::scratch();
+  ImageDecoder dec(3 * 100 * 100 * 4);
+  for (int i = 0; i < 6; ++i) dec.load(writePng(dir / ("p" + std::to_string(i) + ".png"), 100, 100, 1, 0, 0, 1));
+  EXPECT_LE(dec.cachedBytes(), 3u * 100 * 100 * 4);
+  dec.load(dir / "p5.png");
+  EXPECT_EQ(dec.decodeCount(), 6) << "the newest stays cached";
+}
+
+TEST(ImageDecoder, MissingOrBrokenFilesAnswerNullAndSaySo) {
+  auto dir = rt::scratch();
+  std::ofstream(dir / "bad.png") << "not a picture at all";
+  Trace trace;
+  ImageDecoder dec;
+  dec.setTrace(&trace);
+  EXPECT_EQ(dec.load(dir / "missing.png"), nullptr);
+  EXPECT_EQ(dec.load(dir / "bad.png"), nullptr);
+  EXPECT_EQ(dec.load(dir), nullptr);
+  auto lines = trace.eventsOf("console");
+  ASSERT_EQ(lines.size(), 3u);
+  for (auto& l : lines) EXPECT_EQ(l["line"].get<std::string>().rfind("@ loadImage: ", 0), 0u);
+}
+
+TEST(ImageDecoder, RenderSystemInstallsItForPictures) {
+  auto dir = rt::scratch();
+  auto file = writePng(dir / "p.png", 200, 100, 0, 1, 0, 1);
+  EXPECT_EQ(Picture::fromFile(file), nullptr) << "nothing installed yet";
+  {
+    RenderSystem rs;
+    auto pic = Picture::fromFile(file);
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->width(), 200);
+    EXPECT_EQ(pic->height(), 100);
+    EXPECT_EQ(&rs.images(), BitmapLoader::installed());
+  }
+  EXPECT_EQ(BitmapLoader::installed(), nullptr);
+}

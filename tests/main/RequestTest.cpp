@@ -1,0 +1,211 @@
+#include "main/Request.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "AppRun.h"
+
+namespace app::test {
+namespace {
+
+struct FormCase {
+  Value record;
+  std::vector<std::string> parts;  // in any order
+};
+
+class FormBody : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(FormBody, EncodesEveryValue) {
+  std::string body = formBody(GetParam().record);
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (!body.empty() && start <= body.size()) {
+    size_t amp = body.find('&', start);
+    parts.push_back(body.substr(start, amp - start));
+    if (amp == std::string::npos) break;
+    start = amp + 1;
+  }
+  auto want = GetParam().parts;
+  std::sort(parts.begin(), parts.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(parts, want) << body;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormBody,
+    ::testing::Values(FormCase{{{"sum", "1 5"}, {"qr_code", "ä"}}, {"sum=1+5", "qr_code=%C3%A4"}},
+                      FormCase{{{"a", "x&y=z+w"}}, {"a=x%26y%3Dz%2Bw"}},
+                      FormCase{{{"a", "line\nnext"}}, {"a=line%0D%0Anext"}},
+                      FormCase{{{"tariff_id", 7}, {"sum", 0}}, {"tariff_id=7", "sum=0"}},
+                      FormCase{Value::object(), {}}));
+
+// A one-shot raw HTTP listener: it keeps the request bytes exactly as sent,
+// header lines with empty values included.
+class RawCapture {
+ public:
+  RawCapture() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd_, 4);
+    socklen_t len = sizeof a;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] {
+      int c = ::accept(fd_, nullptr, nullptr);
+      if (c < 0) return;
+      char buf[4096];
+      std::string got;
+      while (got.find("\r\n\r\n") == std::string::npos) {
+        ssize_t n = ::recv(c, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        got.append(buf, n);
+      }
+      std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+      ::send(c, reply.data(), reply.size(), 0);
+      ::close(c);
+      raw_ = got;
+    });
+  }
+  ~RawCapture() {
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    if (thread_.joinable()) thread_.join();
+  }
+  int port() const { return port_; }
+  std::string take() {
+    if (thread_.joinable()) thread_.join();
+    return raw_;
+  }
+
+ private:
+  int fd_ = -1, port_ = 0;
+  std::thread thread_;
+  std::string raw_;
+};
+
+TEST(DoRequest, SendsTheFourHeadersAndAnEmptyTokenBeforeLogin) {
+  AppRun run;
+  RawCapture raw;
+  run.app->settings.workUrl = "http://127.0.0.1:" + std::to_string(raw.port()) + "/";
+  std::string reply;
+  doRequest(*run.app, "process/companies", Value(""), "GET", [&](const std::string& r) { reply = r; });
+  run.run(100);
+  std::string req = raw.take();
+  EXPECT_EQ(req.rfind("GET /process/companies HTTP/1.1\r\n", 0), 0u) << req;
+  for (auto* h : {"Accept: */*\r\n", "Cache-Control: no-cache\r\n",
+                  "Content-Type: application/x-www-form-urlencoded\r\n", "x-access-token:\r\n"})
+    EXPECT_NE(req.find(h), std::string::npos) << h << " missing in\n" << req;
+  EXPECT_EQ(reply, "ok");
+}
+
+TEST(DoRequest, PostsByDefaultWithTheTokenAndHandsOverAnErrorStatusReply) {
+  AppRun run;
+  run.peer.on("POST", "/process/visit", {500, R"({"success":false,"message":"boom"})", "application/json"});
+  run.app->userToken = "tok-123";
+  std::vector<std::string> replies;
+  doRequest(*run.app, "process/visit", Value{{"sum", "1 5"}}, "", [&](const std::string& r) { replies.push_back(r); });
+  run.run(100);
+  ASSERT_EQ(run.peer.count("POST", "/process/visit"), 1u);
+  auto r = *run.peer.last();
+  EXPECT_EQ(r.header("x-access-token"), "tok-123");
+  EXPECT_EQ(r.body, "sum=1+5");
+  EXPECT_EQ(replies, (std::vector<std::string>{R"({"success":false,"message":"boom"})"}));
+  // Neither the body, the reply nor the token reach the console or the trace.
+  for (auto& e : run.rt->trace.events()) EXPECT_EQ(e.dump().find("tok-123"), std::string::npos) << e.dump();
+}
+
+TEST(DoRequest, OfflineShowsTheNoticeSendsNothingAndCallsTheFailureOnce) {
+  AppRun run;
+  run.rt->http.setNetworkOn(false);
+  int done = 0, failed = 0;
+  doRequest(
+      *run.app, "auth", Value("email=a"), "POST", [&](const std::string&) { ++done; }, [&] { ++failed; });
+  run.run(200);
+  EXPECT_EQ(run.peer.count(), 0u);
+  ASSERT_EQ(run.notices.said.size(), 1u);
+  EXPECT_EQ(run.notices.said[0].text, "Включите интернет");
+  EXPECT_EQ(run.notices.said[0].kind, "critic");
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(failed, 1);
+  EXPECT_TRUE(run.veils.calls.empty());
+}
+
+TEST(DoRequest, TransportErrorRaisesTheNoConnectionVeilAndNoReply) {
+  AppRun run;
+  run.app->settings.workUrl = "http://127.0.0.1:" + std::to_string(testsup::closedPort()) + "/";
+  int done = 0, failed = 0;
+  doRequest(
+      *run.app, "auth", Value(""), "POST", [&](const std::string&) { ++done; }, [&] { ++failed; });
+  run.run(200);
+  EXPECT_EQ(run.veils.calls, (std::vector<std::string>{"noConnectScreen"}));
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(failed, 1);
+  bool logged = false;
+  for (auto& e : run.rt->trace.eventsOf("console"))
+    logged |= e["line"].get<std::string>().rfind("Network error: ", 0) == 0;
+  EXPECT_TRUE(logged);
+}
+
+TEST(DoRequest, ARequestPastItsTimeLimitIsATransportError) {
+  AppRun run;
+  run.peer.on("POST", "/slow", testsup::PeerReply(200, "late").withDelay(1500));
+  run.rt->http.setTimeoutMs(300);
+  int done = 0, failed = 0;
+  doRequest(
+      *run.app, "slow", Value(""), "POST", [&](const std::string&) { ++done; }, [&] { ++failed; });
+  run.run(100);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(failed, 1);
+}
+
+TEST(IsOnline, AnswersFalseWithTheErrorForAnUnknownHostAndABoundedSilentPort) {
+  AppRun run;
+  auto r = isOnline(*run.app, "no-such-host.invalid");
+  EXPECT_FALSE(r);
+  EXPECT_FALSE(r.error().empty());
+  testsup::SilentListener silent;
+  run.app->settings.onlineTestTimeoutMs = 200;
+  EXPECT_FALSE(isOnline(*run.app, "127.0.0.1:" + std::to_string(silent.port())));
+  EXPECT_TRUE(isOnline(*run.app));
+}
+
+TEST(RequestString, PostsJsonAndLogsOnlyTheStartOfTheReply) {
+  AppRun run;
+  std::string longReply(600, 'x');
+  run.peer.on("POST", "/", {200, longReply});
+  std::string got;
+  RequestString(*run.app, run.peer.url("/"), R"({"par":{"action":"userList","token":"sec"}})",
+                [&](const std::string& r) { got = r; });
+  run.run(100);
+  ASSERT_EQ(run.peer.count("POST", "/"), 1u);
+  auto r = *run.peer.last();
+  EXPECT_EQ(r.header("Content-Type"), "application/json; charset=utf-8");
+  EXPECT_EQ(r.header("Accept-Language"), "ru_RU");
+  EXPECT_FALSE(r.header("x-access-token"));
+  EXPECT_EQ(got, longReply);
+  for (auto& e : run.rt->trace.eventsOf("console")) {
+    auto line = e["line"].get<std::string>();
+    EXPECT_EQ(line.find("sec"), std::string::npos);
+    if (line.rfind("RESPONSE: ", 0) == 0) EXPECT_EQ(line.size(), 10u + 200u);
+  }
+}
+
+TEST(RequestString, TransportErrorHandsTheErrorTextToTheCallback) {
+  AppRun run;
+  std::string got;
+  RequestString(*run.app, "http://127.0.0.1:" + std::to_string(testsup::closedPort()) + "/", "{}",
+                [&](const std::string& r) { got = r; });
+  run.run(100);
+  EXPECT_FALSE(got.empty());
+}
+
+}  // namespace
+}  // namespace app::test

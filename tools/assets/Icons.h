@@ -1,0 +1,10 @@
+#pragma once
+// Flat icons and pictures of the terminal, drawn with Cairo.
+#include <string>
+
+namespace assets {
+
+// Writes every picture under dataDir ("data/img/..."); false on the first failure.
+bool writePictures(const std::string& dataDir);
+
+}  // namespace assets
