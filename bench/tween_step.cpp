@@ -15,7 +15,8 @@ void BM_TweenStep(benchmark::State& state) {
   eng::Tweens tweens(clock);
   eng::Group root;
   std::vector<eng::TweenHandle> handles;
-  const char* curves[] = {"linear", "outQuad", "inOutCubic", "outExpo", "outBounce", "inOutBack", "outElastic"};
+  const char* curves[] = {"linear",    "outQuad",   "inOutCubic", "outExpo",
+                          "outBounce", "inOutBack", "outElastic"};
   for (int i = 0; i < n; ++i) {
     auto& r = root.make<eng::Rect>(100, 40);
     eng::TweenSpec s;

@@ -25,6 +25,14 @@ App* App::current() { return g_current; }
 
 bool App::hasScreen(const std::string& id) const { return rt.scenes.has(id); }
 
+bool App::playSound(const std::string& id) {
+  if (!audio) {
+    console("@ playSound: no audio for " + id);
+    return false;
+  }
+  return app::playSound(theme, *audio, rt.trace, id);
+}
+
 void App::console(const std::string& line) const { rt.trace.console(line); }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "main/Env.h"
 #include "main/Labels.h"
 #include "main/Settings.h"
+#include "main/Sound.h"
 #include "main/Theme.h"
 #include "main/Value.h"
 
@@ -72,6 +73,11 @@ class App : public eng::Tracked {
   Theme theme;
   Labels LABELS;
   FontGrade grade;
+  SoundState soundState;
+  std::unique_ptr<Audio> audio;  // the theme's sounds play through it
+
+  // Plays a theme sound ("ok", "fail", "check", "tap", "gong").
+  bool playSound(const std::string& id);
 
   // Login state of the terminal.
   std::string userName, userPass, userToken;

@@ -3,7 +3,7 @@
 namespace app {
 
 void HostWatches::listen(const std::string& hostPort, eng::Reachability::Listener l, std::weak_ptr<void> owner) {
-  if (!reach_) return;
+  if (!reach_ || hostPort.empty()) return;  // no host configured: nothing to watch
   auto [host, port] = eng::splitHostPort(hostPort, 80);
   watches_.erase(hostPort);  // the earlier listener of this host goes first
   watches_.emplace(hostPort, reach_->watch(host, port, std::move(l), std::move(owner)));

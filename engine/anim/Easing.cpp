@@ -90,48 +90,48 @@ double curve(double t, double d, double b, double c) {
   return b + c * F(d > 0 ? t / d : 1);
 }
 
-#define EASING_CURVES(X)                                       \
-  X(linear, (lin))                                               \
-  X(inQuad, (inQuadU))                                           \
-  X(outQuad, (outOf<inQuadU>))                                   \
-  X(inOutQuad, (inOutOf<inQuadU, outOf<inQuadU>>))             \
-  X(outInQuad, (outInOf<inQuadU, outOf<inQuadU>>))             \
-  X(inCubic, (inCubicU))                                         \
-  X(outCubic, (outOf<inCubicU>))                                 \
-  X(inOutCubic, (inOutOf<inCubicU, outOf<inCubicU>>))          \
-  X(outInCubic, (outInOf<inCubicU, outOf<inCubicU>>))          \
-  X(inQuart, (inQuartU))                                         \
-  X(outQuart, (outOf<inQuartU>))                                 \
-  X(inOutQuart, (inOutOf<inQuartU, outOf<inQuartU>>))          \
-  X(outInQuart, (outInOf<inQuartU, outOf<inQuartU>>))          \
-  X(inQuint, (inQuintU))                                         \
-  X(outQuint, (outOf<inQuintU>))                                 \
-  X(inOutQuint, (inOutOf<inQuintU, outOf<inQuintU>>))          \
-  X(outInQuint, (outInOf<inQuintU, outOf<inQuintU>>))          \
-  X(inSine, (inSineU))                                           \
-  X(outSine, (outOf<inSineU>))                                   \
-  X(inOutSine, (inOutOf<inSineU, outOf<inSineU>>))             \
-  X(outInSine, (outInOf<inSineU, outOf<inSineU>>))             \
-  X(inExpo, (inExpoU))                                           \
-  X(outExpo, (outExpoU))                                         \
-  X(inOutExpo, (inOutExpoU))                                     \
-  X(outInExpo, (outInOf<inExpoU, outExpoU>))                   \
-  X(inCirc, (inCircU))                                           \
-  X(outCirc, (outOf<inCircU>))                                   \
-  X(inOutCirc, (inOutOf<inCircU, outOf<inCircU>>))             \
-  X(outInCirc, (outInOf<inCircU, outOf<inCircU>>))             \
-  X(inBack, (inBackU))                                           \
-  X(outBack, (outOf<inBackU>))                                   \
-  X(inOutBack, (inOutBackU))                                     \
-  X(outInBack, (outInOf<inBackU, outOf<inBackU>>))             \
-  X(inElastic, (inElasticU))                                     \
-  X(outElastic, (outElasticU))                                   \
-  X(inOutElastic, (inOutElasticU))                               \
-  X(outInElastic, (outInOf<inElasticU, outElasticU>))          \
-  X(inBounce, (inBounceU))                                       \
-  X(outBounce, (outBounceU))                                     \
-  X(inOutBounce, (inOutOf<inBounceU, outBounceU>))             \
-  X(outInBounce, (outInOf<inBounceU, outBounceU>))             \
+#define EASING_CURVES(X)                              \
+  X(linear, (lin))                                    \
+  X(inQuad, (inQuadU))                                \
+  X(outQuad, (outOf<inQuadU>))                        \
+  X(inOutQuad, (inOutOf<inQuadU, outOf<inQuadU>>))    \
+  X(outInQuad, (outInOf<inQuadU, outOf<inQuadU>>))    \
+  X(inCubic, (inCubicU))                              \
+  X(outCubic, (outOf<inCubicU>))                      \
+  X(inOutCubic, (inOutOf<inCubicU, outOf<inCubicU>>)) \
+  X(outInCubic, (outInOf<inCubicU, outOf<inCubicU>>)) \
+  X(inQuart, (inQuartU))                              \
+  X(outQuart, (outOf<inQuartU>))                      \
+  X(inOutQuart, (inOutOf<inQuartU, outOf<inQuartU>>)) \
+  X(outInQuart, (outInOf<inQuartU, outOf<inQuartU>>)) \
+  X(inQuint, (inQuintU))                              \
+  X(outQuint, (outOf<inQuintU>))                      \
+  X(inOutQuint, (inOutOf<inQuintU, outOf<inQuintU>>)) \
+  X(outInQuint, (outInOf<inQuintU, outOf<inQuintU>>)) \
+  X(inSine, (inSineU))                                \
+  X(outSine, (outOf<inSineU>))                        \
+  X(inOutSine, (inOutOf<inSineU, outOf<inSineU>>))    \
+  X(outInSine, (outInOf<inSineU, outOf<inSineU>>))    \
+  X(inExpo, (inExpoU))                                \
+  X(outExpo, (outExpoU))                              \
+  X(inOutExpo, (inOutExpoU))                          \
+  X(outInExpo, (outInOf<inExpoU, outExpoU>))          \
+  X(inCirc, (inCircU))                                \
+  X(outCirc, (outOf<inCircU>))                        \
+  X(inOutCirc, (inOutOf<inCircU, outOf<inCircU>>))    \
+  X(outInCirc, (outInOf<inCircU, outOf<inCircU>>))    \
+  X(inBack, (inBackU))                                \
+  X(outBack, (outOf<inBackU>))                        \
+  X(inOutBack, (inOutBackU))                          \
+  X(outInBack, (outInOf<inBackU, outOf<inBackU>>))    \
+  X(inElastic, (inElasticU))                          \
+  X(outElastic, (outElasticU))                        \
+  X(inOutElastic, (inOutElasticU))                    \
+  X(outInElastic, (outInOf<inElasticU, outElasticU>)) \
+  X(inBounce, (inBounceU))                            \
+  X(outBounce, (outBounceU))                          \
+  X(inOutBounce, (inOutOf<inBounceU, outBounceU>))    \
+  X(outInBounce, (outInOf<inBounceU, outBounceU>))    \
   X(continuousLoop, (loopU))
 
 // Strips the parentheses that protect the commas of a template argument list.

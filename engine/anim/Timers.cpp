@@ -44,10 +44,13 @@ void TimerHandle::resume() {
   e_->paused = false;
   e_->due = e_->clock->now() + e_->remainingWhenPaused;
 }
-bool TimerHandle::active() const { return e_ && !e_->dead() && (e_->iterations <= 0 || e_->count < e_->iterations); }
+bool TimerHandle::active() const {
+  return e_ && !e_->dead() && (e_->iterations <= 0 || e_->count < e_->iterations);
+}
 
 TimerHandle Timers::after(double ms, std::function<void()> fn, std::weak_ptr<void> owner) {
-  return every(ms, [f = std::move(fn)](int) { f(); }, 1, std::move(owner));
+  return every(
+      ms, [f = std::move(fn)](int) { f(); }, 1, std::move(owner));
 }
 
 TimerHandle Timers::every(double ms, std::function<void(int)> fn, int iterations, std::weak_ptr<void> owner) {

@@ -57,8 +57,12 @@ void TweenHandle::cancel() {
 
 bool TweenHandle::active() const { return e_ && !e_->dead(); }
 
-TweenHandle Tweens::to(DisplayObject& target, TweenSpec spec) { return start(target, std::move(spec), false); }
-TweenHandle Tweens::from(DisplayObject& target, TweenSpec spec) { return start(target, std::move(spec), true); }
+TweenHandle Tweens::to(DisplayObject& target, TweenSpec spec) {
+  return start(target, std::move(spec), false);
+}
+TweenHandle Tweens::from(DisplayObject& target, TweenSpec spec) {
+  return start(target, std::move(spec), true);
+}
 
 TweenHandle Tweens::start(DisplayObject& target, TweenSpec spec, bool fromValues) {
   auto e = std::make_shared<TweenEntry>();
@@ -144,7 +148,8 @@ void Tweens::update() {
 }
 
 size_t Tweens::running() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->dead(); }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->dead(); }));
 }
 
 }  // namespace eng

@@ -63,6 +63,9 @@ struct WindowHost::Impl {
     if (sdl) SDL_DestroyRenderer(sdl);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL keeps helpers (D-Bus, hint lists) until SDL_Quit; release them when
+    // no other part of the run (audio) still uses SDL.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
 };
 
@@ -70,9 +73,13 @@ Result<void> WindowHost::probeDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
   if ((!x || !*x) && (!w || !*w)) return Error{"no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    return Error{std::string("the display cannot be opened: ") + SDL_GetError()};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::string why = SDL_GetError();
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    return Error{"the display cannot be opened: " + why};
+  }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   return {};
 }
 

@@ -13,7 +13,8 @@ constexpr double kFlingMs = 600;
 constexpr double kFlingReach = 300;  // ms of travel at the release speed
 }  // namespace
 
-ScrollView::ScrollView(Tweens& tweens, const ScrollViewOptions& options) : tweens_(tweens), options_(options) {
+ScrollView::ScrollView(Tweens& tweens, const ScrollViewOptions& options)
+    : tweens_(tweens), options_(options) {
   clipWidth = options_.width;
   clipHeight = options_.height;
   // The background gives the whole window its touch area, even where no row lies.

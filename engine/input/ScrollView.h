@@ -78,7 +78,7 @@ class ScrollView : public Group {
     Point pos;
   };
   std::deque<Sample> samples_;  // recent drag positions, for the fling speed
-  TweenHandle scroll_;  // the running programmatic scroll or fling
+  TweenHandle scroll_;          // the running programmatic scroll or fling
 };
 
 }  // namespace eng

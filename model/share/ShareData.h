@@ -14,6 +14,10 @@ struct ShareTexts {
   std::string picture = "https://liventa.ru/img/share.png";      // the application's picture
   std::string dialogLink = "https://liventa.ru/";                // what the feed dialog shares by default
   std::string greeting = "Привет от Ливенты!";                   // opening of a posted message
+
+  // The defaults, overridden by the settings members shareLink, shareCaption,
+  // sharePicture, shareDialogLink and shareGreeting where given as texts.
+  static ShareTexts fromSettings(const nlohmann::json& raw);
 };
 
 // {name, description, desc (when both are given), link, caption, picture,

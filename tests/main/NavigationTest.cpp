@@ -16,6 +16,7 @@ std::vector<std::string> ids(const History& h) {
 struct AddCase {
   std::vector<std::string> added;
   std::vector<std::string> queue;
+  friend void PrintTo(const AddCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.added); }
 };
 
 class HistoryAdd : public ::testing::TestWithParam<AddCase> {};

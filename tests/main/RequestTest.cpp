@@ -16,6 +16,7 @@ namespace {
 struct FormCase {
   Value record;
   std::vector<std::string> parts;  // in any order
+  friend void PrintTo(const FormCase& c, std::ostream* os) { *os << c.record.dump(); }
 };
 
 class FormBody : public ::testing::TestWithParam<FormCase> {};

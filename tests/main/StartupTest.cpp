@@ -63,6 +63,7 @@ struct AuthCase {
   std::string reply;
   std::string screen;
   bool refused;
+  friend void PrintTo(const AuthCase& c, std::ostream* os) { *os << c.reply; }
 };
 
 class StartupAuth : public ::testing::TestWithParam<AuthCase> {};

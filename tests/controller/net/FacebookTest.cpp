@@ -127,5 +127,12 @@ TEST(ShareDataTest, DescAppearsOnlyWithNameAndDescription) {
   EXPECT_FALSE(ShareData("", "b", t).contains("desc"));
 }
 
+TEST(ShareDataTest, TextsComeFromTheSettings) {
+  ShareTexts t = ShareTexts::fromSettings({{"shareLink", "https://x.example/"}, {"shareGreeting", 5}});
+  EXPECT_EQ(t.link, "https://x.example/");
+  EXPECT_EQ(t.greeting, ShareTexts().greeting);  // not a text: the default stays
+  EXPECT_EQ(ShareData("a", "b", t)["link"], "https://x.example/");
+}
+
 }  // namespace
 }  // namespace app

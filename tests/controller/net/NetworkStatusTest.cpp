@@ -88,6 +88,15 @@ TEST_F(ReachTest, WithoutReachabilityNothingIsWatched) {
   EXPECT_TRUE(inf.said.empty());
 }
 
+TEST_F(ReachTest, NoHostConfiguredWatchesNothing) {
+  NetworkStatus ns(&reach, trace, "");
+  Ping pinger(&reach, trace, inf, labels, "", "");
+  pinger.check();
+  step();
+  EXPECT_FALSE(ns.isOn());
+  EXPECT_TRUE(inf.said.empty());
+}
+
 TEST_F(ReachTest, DestroyedWatcherHearsNothing) {
   auto pinger = std::make_unique<Ping>(&reach, trace, inf, labels, up, down);
   pinger->check();

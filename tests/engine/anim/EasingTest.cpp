@@ -1,8 +1,8 @@
-#include "engine/anim/Easing.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/anim/Easing.h"
 
 namespace eng {
 namespace {
@@ -37,19 +37,18 @@ TEST_P(EasingValues, MatchThePennerForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EasingValues,
-    ::testing::Values(Known{"linear", 0.25, 0.25}, Known{"inQuad", 0.5, 0.25}, Known{"outQuad", 0.5, 0.75},
-                      Known{"outQuad", 0.25, 0.4375}, Known{"inOutQuad", 0.25, 0.125},
-                      Known{"outInQuad", 0.25, 0.375}, Known{"outCubic", 0.5, 0.875},
-                      Known{"inOutCubic", 0.25, 0.0625}, Known{"inQuart", 0.5, 0.0625},
-                      Known{"outQuart", 0.5, 0.9375}, Known{"inQuint", 0.5, 0.03125},
-                      Known{"outQuint", 0.5, 0.96875}, Known{"inSine", 0.5, 1 - std::sqrt(0.5)},
-                      Known{"outSine", 0.5, std::sqrt(0.5)}, Known{"inOutSine", 0.25, (1 - std::sqrt(0.5)) / 2},
-                      Known{"inExpo", 0.5, 0.03125}, Known{"outExpo", 0.5, 0.96875},
-                      Known{"inOutExpo", 0.25, 0.015625}, Known{"inCirc", 0.5, 1 - std::sqrt(0.75)},
-                      Known{"outCirc", 0.5, std::sqrt(0.75)}, Known{"inBack", 0.5, -0.0876975},
-                      Known{"outBack", 0.5, 1.0876975}, Known{"outBounce", 0.5, 0.765625},
-                      Known{"inBounce", 0.5, 0.234375}, Known{"outBounce", 0.2, 0.3025},
-                      Known{"continuousLoop", 0.5, 1}, Known{"continuousLoop", 0.25, 0.5}));
+    ::testing::Values(
+        Known{"linear", 0.25, 0.25}, Known{"inQuad", 0.5, 0.25}, Known{"outQuad", 0.5, 0.75},
+        Known{"outQuad", 0.25, 0.4375}, Known{"inOutQuad", 0.25, 0.125}, Known{"outInQuad", 0.25, 0.375},
+        Known{"outCubic", 0.5, 0.875}, Known{"inOutCubic", 0.25, 0.0625}, Known{"inQuart", 0.5, 0.0625},
+        Known{"outQuart", 0.5, 0.9375}, Known{"inQuint", 0.5, 0.03125}, Known{"outQuint", 0.5, 0.96875},
+        Known{"inSine", 0.5, 1 - std::sqrt(0.5)}, Known{"outSine", 0.5, std::sqrt(0.5)},
+        Known{"inOutSine", 0.25, (1 - std::sqrt(0.5)) / 2}, Known{"inExpo", 0.5, 0.03125},
+        Known{"outExpo", 0.5, 0.96875}, Known{"inOutExpo", 0.25, 0.015625},
+        Known{"inCirc", 0.5, 1 - std::sqrt(0.75)}, Known{"outCirc", 0.5, std::sqrt(0.75)},
+        Known{"inBack", 0.5, -0.0876975}, Known{"outBack", 0.5, 1.0876975}, Known{"outBounce", 0.5, 0.765625},
+        Known{"inBounce", 0.5, 0.234375}, Known{"outBounce", 0.2, 0.3025}, Known{"continuousLoop", 0.5, 1},
+        Known{"continuousLoop", 0.25, 0.5}));
 
 TEST(Easing, InOutCurvesPassTheMiddle) {
   for (const auto& name : easingNames())

@@ -1,11 +1,10 @@
-#include "engine/anim/Timers.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Timers.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 
@@ -38,7 +37,8 @@ TEST_F(TimersTest, OneShotFiresOnceWhenDue) {
 
 TEST_F(TimersTest, RepeatingCountsItsFiringsAndStopsAfterItsIterations) {
   std::vector<int> counts;
-  auto h = timers.every(100, [&](int c) { counts.push_back(c); }, 3);
+  auto h = timers.every(
+      100, [&](int c) { counts.push_back(c); }, 3);
   for (int i = 0; i < 10; ++i) step(50);
   EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
   EXPECT_FALSE(h.active());
@@ -47,7 +47,8 @@ TEST_F(TimersTest, RepeatingCountsItsFiringsAndStopsAfterItsIterations) {
 TEST_F(TimersTest, RepeatingWithoutALimitRunsOn) {
   for (int iterations : {0, -1}) {
     int n = 0;
-    auto h = timers.every(10, [&](int) { ++n; }, iterations);
+    auto h = timers.every(
+        10, [&](int) { ++n; }, iterations);
     for (int i = 0; i < 100; ++i) step(10);
     EXPECT_EQ(n, 100) << iterations;
     EXPECT_TRUE(h.active());
@@ -74,9 +75,15 @@ TEST_P(TimerStop, NeverFires) {
   step(100);
   ASSERT_EQ(n, 1);
   switch (GetParam()) {
-    case Stop::Cancel: h->cancel(); break;
-    case Stop::DropHandle: h.reset(); break;
-    case Stop::MoveOver: *h = timers.after(10000, [] {}); break;
+    case Stop::Cancel:
+      h->cancel();
+      break;
+    case Stop::DropHandle:
+      h.reset();
+      break;
+    case Stop::MoveOver:
+      *h = timers.after(10000, [] {});
+      break;
   }
   step(500);
   EXPECT_EQ(n, 1);
@@ -115,8 +122,14 @@ TEST_F(TimersTest, DestroyedOwnerDropsItsWorkUnfired) {
   };
   Group root;
   auto& o = root.make<Owner>();
-  timers.after(100, [&o] { ++o.fired; }, o.lifeToken()).detach();
-  timers.every(10, [&o](int) { ++o.fired; }, 0, o.lifeToken()).detach();
+  timers
+      .after(
+          100, [&o] { ++o.fired; }, o.lifeToken())
+      .detach();
+  timers
+      .every(
+          10, [&o](int) { ++o.fired; }, 0, o.lifeToken())
+      .detach();
   auto frame = timers.onFrame([&o](double) { ++o.fired; }, o.lifeToken());
   o.removeSelf();
   flushRemoved();

@@ -1,10 +1,9 @@
-#include "engine/anim/Tweens.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/anim/Clock.h"
+#include "engine/anim/Tweens.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 
@@ -54,17 +53,15 @@ TEST_P(TweenCurves, ValuesAtKnownTimes) {
   EXPECT_FALSE(h.active());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TweenCurves,
-                         ::testing::Values(Curve{"default", {}, 25, 50, 75},
-                                           Curve{"linear", easing::linear, 25, 50, 75},
-                                           Curve{"outQuad", easing::outQuad, 43.75, 75, 93.75},
-                                           Curve{"byName", easingByName("outQuad"), 43.75, 75, 93.75},
-                                           Curve{"custom",
-                                                 [](double t, double d, double b, double c) {
-                                                   return b + c * (t / d) * (t / d);
-                                                 },
-                                                 6.25, 25, 56.25}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, TweenCurves,
+    ::testing::Values(Curve{"default", {}, 25, 50, 75}, Curve{"linear", easing::linear, 25, 50, 75},
+                      Curve{"outQuad", easing::outQuad, 43.75, 75, 93.75},
+                      Curve{"byName", easingByName("outQuad"), 43.75, 75, 93.75},
+                      Curve{"custom",
+                            [](double t, double d, double b, double c) { return b + c * (t / d) * (t / d); },
+                            6.25, 25, 56.25}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(TweensTest, CompletesExactlyOnceAfterTheFinalValues) {
   int done = 0;
@@ -120,11 +117,21 @@ TEST_P(TweenCancel, StopsWhereItStandsWithoutCompletion) {
   step(500);
   ASSERT_DOUBLE_EQ(box.x, 50);
   switch (GetParam()) {
-    case CancelWay::Handle: h->cancel(); break;
-    case CancelWay::HandleDropped: h.reset(); break;
-    case CancelWay::Reassigned: *h = TweenHandle(); break;
-    case CancelWay::AllOfTarget: tweens.cancelAll(box); break;
-    case CancelWay::All: tweens.cancelAll(); break;
+    case CancelWay::Handle:
+      h->cancel();
+      break;
+    case CancelWay::HandleDropped:
+      h.reset();
+      break;
+    case CancelWay::Reassigned:
+      *h = TweenHandle();
+      break;
+    case CancelWay::AllOfTarget:
+      tweens.cancelAll(box);
+      break;
+    case CancelWay::All:
+      tweens.cancelAll();
+      break;
   }
   step(250);
   step(1000);

@@ -1,11 +1,10 @@
-#include "engine/input/Input.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/display/Shapes.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 namespace {
@@ -87,8 +86,8 @@ TEST_F(InputTest, FallsThroughFromTheTopUntilHandled) {
   square("top", 0, 0, false);
   square("elsewhere", 500, 500);
   EXPECT_TRUE(input.tap(50, 50));
-  EXPECT_EQ(take(), (std::vector<std::string>{"top:began", "middle:began", "top:ended", "middle:ended", "top:tap",
-                                              "middle:tap"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"top:began", "middle:began", "top:ended", "middle:ended",
+                                              "top:tap", "middle:tap"}));
   // Nothing handles it: every listener under the point is asked, and the answer is false.
   square("lone", 300, 300, false);
   EXPECT_FALSE(input.touch(P::Began, 350, 350));
@@ -154,13 +153,14 @@ TEST_P(TapSynthesis, OnlyShortStillTouchesTap) {
   EXPECT_EQ(got.back() == "r:tap", c.tap);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, TapSynthesis,
-    ::testing::Values(TapCase{"still", {}, 100, true}, TapCase{"smallWobble", {{55, 53}, {52, 50}}, 300, true},
-                      TapCase{"dragged", {{50, 70}}, 100, false},
-                      TapCase{"draggedAndBack", {{50, 90}, {50, 50}}, 100, false},
-                      TapCase{"tooLong", {}, 1000, false}, TapCase{"justShortEnough", {}, 999, true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, TapSynthesis,
+                         ::testing::Values(TapCase{"still", {}, 100, true},
+                                           TapCase{"smallWobble", {{55, 53}, {52, 50}}, 300, true},
+                                           TapCase{"dragged", {{50, 70}}, 100, false},
+                                           TapCase{"draggedAndBack", {{50, 90}, {50, 50}}, 100, false},
+                                           TapCase{"tooLong", {}, 1000, false},
+                                           TapCase{"justShortEnough", {}, 999, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(InputTest, CancelledTouchMakesNoTap) {
   square("r", 0, 0);

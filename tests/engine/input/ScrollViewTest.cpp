@@ -1,8 +1,7 @@
-#include "engine/input/ScrollView.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/ScrollView.h"
 
 namespace eng {
 namespace {

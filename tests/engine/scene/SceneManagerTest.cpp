@@ -1,5 +1,3 @@
-#include "engine/scene/SceneManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/anim/Timers.h"
 #include "engine/display/Shapes.h"
+#include "engine/scene/SceneManager.h"
 
 namespace eng {
 namespace {
@@ -116,8 +115,8 @@ TEST_F(SceneManagerTest, ImmediateChangeCompletesInOneStep) {
   openA();
   scenes.gotoScene("b", {"", 500, {}});
   scenes.update();
-  EXPECT_EQ(take(), (std::vector<std::string>{"a:hide will", "b:create", "b:show will", "a:hide did", "a:destroy",
-                                              "b:show did"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"a:hide will", "b:create", "b:show will", "a:hide did",
+                                              "a:destroy", "b:show did"}));
   EXPECT_FALSE(scenes.busy());
   EXPECT_EQ(log.alive, 1);
 }
@@ -165,8 +164,8 @@ TEST_F(SceneManagerTest, ChangeDuringATransitionFinishesTheRunningOneFirst) {
   take();
   scenes.gotoScene("c", {"crossFade", 500, {}});
   scenes.update();
-  EXPECT_EQ(take(), (std::vector<std::string>{"a:hide did", "a:destroy", "b:show did", "b:hide will", "c:create",
-                                              "c:show will"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"a:hide did", "a:destroy", "b:show did", "b:hide will",
+                                              "c:create", "c:show will"}));
   EXPECT_EQ(log.alive, 2);
   step(500);
   EXPECT_EQ(take(), (std::vector<std::string>{"b:hide did", "b:destroy", "c:show did"}));
@@ -199,8 +198,14 @@ TEST_F(SceneManagerTest, WorkOwnedByTheOldSceneDiesWithIt) {
     auto s = std::make_unique<Recording>(log, "b");
     Recording* raw = s.get();
     s->onCreate = [&, raw](Group& view) {
-      timers.after(1000, [&fired] { ++fired; }, raw->lifeToken()).detach();
-      timers.after(1000, [&fired] { ++fired; }, view.lifeToken()).detach();
+      timers
+          .after(
+              1000, [&fired] { ++fired; }, raw->lifeToken())
+          .detach();
+      timers
+          .after(
+              1000, [&fired] { ++fired; }, view.lifeToken())
+          .detach();
     };
     return s;
   });

@@ -40,7 +40,7 @@ TEST(MailRelayDigest, IsLowerCaseMd5Hex) {
 }
 
 TEST_F(MailRelayPeerTest, AcceptsAGoodMailIntact) {
-  auto [status, text] = send(mail(kOpid, "liventa").dump());
+  auto [status, text] = send(mail(kOpid, "lvnt26").dump());
   EXPECT_EQ(status, 200);
   EXPECT_EQ(text, "Message sent!");
   auto mails = relay.mails();
@@ -56,9 +56,9 @@ TEST_F(MailRelayPeerTest, AcceptsAGoodMailIntact) {
 }
 
 TEST_F(MailRelayPeerTest, RefusesWhatDoesNotProveItself) {
-  json upperHash = mail("b0000000000000000000000000000001", "liventa");
+  json upperHash = mail("b0000000000000000000000000000001", "lvnt26");
   upperHash["hash"] = "X" + upperHash["hash"].get<std::string>().substr(1);
-  json noBody = mail("b0000000000000000000000000000002", "liventa");
+  json noBody = mail("b0000000000000000000000000000002", "lvnt26");
   noBody.erase("messageBody");
   struct Case {
     const char* name;
@@ -67,14 +67,14 @@ TEST_F(MailRelayPeerTest, RefusesWhatDoesNotProveItself) {
   } cases[] = {
       {"wrong proof word", mail("b0000000000000000000000000000003", "wrong").dump(), 403},
       {"digest of another id", [] {
-         json m = mail("b0000000000000000000000000000004", "liventa");
+         json m = mail("b0000000000000000000000000000004", "lvnt26");
          m["opid"] = "b0000000000000000000000000000005";
          return m.dump();
        }(), 403},
       {"spoilt digest", upperHash.dump(), 403},
       {"no body member", noBody.dump(), 400},
       {"no JSON", "subject=x", 400},
-      {"empty opid", mail("", "liventa").dump(), 400},
+      {"empty opid", mail("", "lvnt26").dump(), 400},
   };
   for (const auto& c : cases) EXPECT_EQ(send(c.body).first, c.status) << c.name;
   EXPECT_TRUE(relay.mails().empty());
@@ -86,8 +86,8 @@ TEST_F(MailRelayPeerTest, RefusesWhatDoesNotProveItself) {
 }
 
 TEST_F(MailRelayPeerTest, RefusesARepeatedOpid) {
-  EXPECT_EQ(send(mail(kOpid, "liventa", "first").dump()).first, 200);
-  auto [status, text] = send(mail(kOpid, "liventa", "second").dump());
+  EXPECT_EQ(send(mail(kOpid, "lvnt26", "first").dump()).first, 200);
+  auto [status, text] = send(mail(kOpid, "lvnt26", "second").dump());
   EXPECT_EQ(status, 409);
   EXPECT_NE(text, "Message sent!");
   ASSERT_EQ(relay.mails().size(), 1u);
@@ -95,7 +95,7 @@ TEST_F(MailRelayPeerTest, RefusesARepeatedOpid) {
   // A refused digest does not use the id up.
   const std::string fresh = "c0000000000000000000000000000001";
   EXPECT_EQ(send(mail(fresh, "wrong").dump()).first, 403);
-  EXPECT_EQ(send(mail(fresh, "liventa").dump()).first, 200);
+  EXPECT_EQ(send(mail(fresh, "lvnt26").dump()).first, 200);
   EXPECT_EQ(relay.requests().size(), 4u);
 }
 
@@ -105,7 +105,7 @@ TEST(MailRelayConfigured, OwnProofWordReplyAndDataMessages) {
   ASSERT_TRUE(relay.start());
   httplib::Client c("127.0.0.1", relay.port());
 
-  auto bad = c.Post("/m.php", mail(kOpid, "liventa").dump(), "application/json");
+  auto bad = c.Post("/m.php", mail(kOpid, "lvnt26").dump(), "application/json");
   ASSERT_TRUE(bad);
   EXPECT_EQ(bad->status, 403);
   auto good = c.Post("/m.php", mail(kOpid, "s3cr3t").dump(), "application/json");
