@@ -1,6 +1,7 @@
 #include "main/App.h"
 
 #include "engine/host/Runtime.h"
+#include "main/EngineAudio.h"
 #include "main/Navigation.h"
 
 namespace app {
@@ -15,6 +16,7 @@ App::App(eng::Runtime& r, Settings s)
   saver = std::make_unique<LoadSave>(env);
   theme.setTrace(&rt.trace);
   rt.http.setTimeoutMs(settings.requestTimeoutMs);
+  audio = std::make_unique<EngineAudio>(rt.media.audio(), rt.fs);
 }
 
 App::~App() {

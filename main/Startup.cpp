@@ -111,6 +111,7 @@ void init(App& app) {
   if (auto t = loadConfig(app.env, dir + "config.json")) {
     app.theme = std::move(t.value());
     app.theme.setTrace(&app.rt.trace);
+    if (app.audio) loadSounds(app.theme, *app.audio, app.rt.trace);
   }
   if (auto l = loadVars(app.env, dir + "interface.txt"))
     app.LABELS = std::move(*l);

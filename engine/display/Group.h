@@ -56,7 +56,7 @@ class Group : public DisplayObject {
 
   double width() const override { return localBounds().width(); }
   double height() const override { return localBounds().height(); }
-  Bounds localBounds() const override;  // union of the visible children's bounds
+  Bounds localBounds() const override;  // union of the children's bounds, hidden ones too
   bool usesAnchor() const override { return false; }
 
   void moveToFront(DisplayObject* c);

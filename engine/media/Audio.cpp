@@ -220,7 +220,7 @@ Result<int> Audio::play(int sound, PlayOptions o) {
   c.ownerBound = boundToOwner(o.owner);
   c.owner = std::move(o.owner);
   c.end = o.loops < 0 ? kForever : clock_.now() + s.ms * (o.loops + 1);
-  trace_.emit("sound", {{"id", s.name}, {"channel", ch}});
+  trace_.emit("audio", {{"id", s.name}, {"channel", ch}});  // "sound" is the theme-level event
   if (deviceOpen_ && s.chunk) {
     applyVolume(ch);
     if (Mix_PlayChannel(ch - 1, s.chunk, o.loops) < 0) {

@@ -72,7 +72,7 @@ TEST_F(AudioTest, APlayWithLoopsCompletesAfterAllOfThemAndIsTraced) {
   ASSERT_EQ(done.size(), 1u);
   EXPECT_TRUE(done[0].completed);
   EXPECT_FALSE(audio.isPlaying(ch.value()));
-  auto ev = trace.eventsOf("sound");
+  auto ev = trace.eventsOf("audio");
   ASSERT_EQ(ev.size(), 1u);
   EXPECT_EQ(ev[0]["id"], "check");
 }
