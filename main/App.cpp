@@ -1,6 +1,17 @@
 #include "main/App.h"
 
+#include "controller/db/DbRegistry.h"
+#include "controller/info/Flurry.h"
+#include "controller/info/Thanks.h"
+#include "controller/log/Log.h"
+#include "controller/net/Facebook.h"
+#include "controller/net/NetworkStatus.h"
 #include "engine/host/Runtime.h"
+#include "engine/net/Reachability.h"
+#include "model/crypto/Config.h"
+#include "model/crypto/Crypto.h"
+#include "model/info/DeviceId.h"
+#include "model/info/System.h"
 #include "main/EngineAudio.h"
 #include "main/Navigation.h"
 
@@ -20,6 +31,9 @@ App::App(eng::Runtime& r, Settings s)
 }
 
 App::~App() {
+  // Components first: they may still call into the services below.
+  keep.clear();
+  if (dbs) dbs->closeAll();
   if (g_current == this) g_current = previous_;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Lifetime.h"
 #include "controller/file/LoadSave.h"
@@ -18,11 +19,22 @@
 
 namespace eng {
 class Runtime;
+class Reachability;
 }
 
 namespace app {
 
 class History;
+class DbRegistry;
+class DeviceId;
+class Crypto;
+class Config;
+class Log;
+class Flurry;
+class Thanks;
+class Facebook;
+class Ping;
+struct System;
 
 // The notice banner as the shell sees it (the component library makes it).
 class NoticeBoard {
@@ -104,6 +116,20 @@ class App : public eng::Tracked {
   Veils* blockScreen = nullptr;
   std::unique_ptr<app::History> History;
   std::unique_ptr<LoadSave> saver;
+  std::unique_ptr<DbRegistry> dbs;  // one connection per database file for the run
+  std::unique_ptr<app::System> Sys;
+  std::unique_ptr<DeviceId> deviceKey;  // Cfg's scrambling key, made from Sys
+  std::unique_ptr<Crypto> crypto;
+  std::unique_ptr<Config> Cfg;
+  std::unique_ptr<app::Log> Log;
+  std::unique_ptr<eng::Reachability> reach;
+  std::unique_ptr<Flurry> Stat;
+  std::unique_ptr<Thanks> Thx;
+  std::unique_ptr<Facebook> FB;
+  std::unique_ptr<Ping> Pinger;
+  // Singletons of the upper layers (banner, overlay, NFC reader): owned here
+  // so that they die with the run, before the engine.
+  std::vector<std::shared_ptr<void>> keep;
 
   // Screens known to the scene manager (registered by the composition root).
   bool hasScreen(const std::string& id) const;

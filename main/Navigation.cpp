@@ -1,5 +1,6 @@
 #include "main/Navigation.h"
 
+#include "controller/info/Thanks.h"
 #include "engine/host/Runtime.h"
 #include "main/Value.h"
 
@@ -20,6 +21,7 @@ void gotoScreen(App& app, const std::string& id, const Value& params) {
   }
   app.curPage = Value{{"id", id}, {"effect", app.effectType}, {"timer", app.effectTime}};
   if (!params.is_null()) app.params = params;
+  if (app.Thx) app.Thx->check(id);
   app.rt.scenes.gotoScene(id, {app.effectType, app.effectTime, nlohmann::json::parse(app.params.dump())});
 }
 

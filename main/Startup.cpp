@@ -2,7 +2,19 @@
 
 #include <algorithm>
 
+#include "controller/db/DbRegistry.h"
+#include "controller/info/Flurry.h"
+#include "controller/info/Thanks.h"
+#include "controller/log/Log.h"
+#include "controller/net/Facebook.h"
+#include "controller/net/NetworkStatus.h"
 #include "engine/display/Picture.h"
+#include "engine/net/Reachability.h"
+#include "model/crypto/Config.h"
+#include "model/crypto/Crypto.h"
+#include "model/info/DeviceId.h"
+#include "model/info/System.h"
+#include "model/share/ShareData.h"
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "main/Navigation.h"
@@ -125,14 +137,40 @@ void startup(App& app, const StartupParts& parts) {
   // Every key goes on to the system; layers that take the back key add their own.
   app.rt.input.addKeyListener([](const eng::KeyEvent&) { return false; }, app.lifeToken()).detach();
 
+  auto& rt = app.rt;
   if (parts.makeBlockScreen) parts.makeBlockScreen(app);
   if (parts.makeNfc && !isApple(app)) parts.makeNfc(app);
+  app.dbs = std::make_unique<DbRegistry>(rt.trace);
   if (parts.makeOrders) parts.makeOrders(app);
+
+  // The scrambled settings are keyed by the device record, so it comes first.
+  app.Sys = std::make_unique<System>(System::fromFacts(rt.system.facts()));
+  app.deviceKey = std::make_unique<DeviceId>(*app.Sys);
+  app.crypto = std::make_unique<Crypto>(*app.deviceKey);
+  app.Cfg = std::make_unique<Config>(rt.fs, rt.trace, *app.crypto);
+  app.Log = std::make_unique<Log>(rt.fs, rt.trace);
+  app.Log->init();
+
   app.effectType = "crossFade";
   app.effectTime = 500;
   app.locale = "ru";
   app.env.locale = "ru";
   if (parts.makeInf) parts.makeInf(app);
+
+  app.Stat = std::make_unique<Flurry>(rt.plugins.analytics(), rt.fs, rt.trace, app.settings.analyticsKey,
+                                      app.Sys->platformName, app.Sys->isSimulator());
+  App* a = &app;
+  app.Stat->setSecrets([a] { return std::vector<std::string>{a->userPass, a->userToken}; });
+  app.Thx = std::make_unique<Thanks>(rt.trace);
+  app.FB = std::make_unique<Facebook>(rt.plugins.social(), rt.trace, app.settings.socialAppId,
+                                      ShareTexts::fromSettings(app.settings.raw));
+  app.FB->init();
+  app.reach = std::make_unique<eng::Reachability>(rt.http);
+  rt.timers.onFrame([a](double now) { a->reach->poll(now); }, app.lifeToken()).detach();
+  auto& hosts = app.settings.watchedHosts;
+  if (app.Inf && !hosts.empty())
+    app.Pinger = std::make_unique<Ping>(app.reach.get(), rt.trace, *app.Inf, app.LABELS, hosts[0],
+                                        hosts.size() > 1 ? hosts[1] : hosts[0]);
   init(app);
 }
 
