@@ -1,8 +1,34 @@
-// The program: the composition root. The application's start-up registers its
-// screens and opens the first one from the callback; until it exists the run
-// starts with an empty stage.
+// The program: the composition root. It reads the deployment settings, makes
+// the run's state, registers the screens, hands the start-up the singletons
+// of the upper layers and starts the run.
+#include <memory>
+
+#include "controller/phone/NFC.h"
 #include "engine/host/RunMain.h"
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Startup.h"
+#include "view/screens/Screens.h"
+#include "view/ui/layer/BlockScreen.h"
+#include "view/ui/panel/Informer.h"
 
 int main(int argc, char** argv) {
-  return eng::runMain(argc, argv, [](eng::Runtime&) {}, LIVENTA_DATA_DIR);
+  return eng::runMain(
+      argc, argv,
+      [](eng::Runtime& rt) -> std::shared_ptr<void> {
+        app::Settings settings;
+        settings.apply(rt.options().settings);
+        // "simulator": true runs as the platform's simulator (fixed test card code).
+        if (auto it = rt.options().settings.find("simulator"); it != rt.options().settings.end() && it->is_boolean())
+          rt.system.facts().isSimulator = it->get<bool>();
+        auto run = std::make_shared<app::App>(rt, std::move(settings));
+        app::registerScreens(rt.scenes, *run);
+        app::StartupParts parts;
+        parts.makeBlockScreen = app::makeBlockScreen;
+        parts.makeNfc = app::makeNfc;
+        parts.makeInf = app::makeInf;
+        app::startup(*run, parts);
+        return run;
+      },
+      LIVENTA_RESOURCE_DIR);
 }

@@ -34,6 +34,7 @@ class Flurry;
 class Thanks;
 class Facebook;
 class Ping;
+class NFC;
 struct System;
 
 // The notice banner as the shell sees it (the component library makes it).
@@ -130,6 +131,7 @@ class App : public eng::Tracked {
   // Singletons of the upper layers (banner, overlay, NFC reader): owned here
   // so that they die with the run, before the engine.
   std::vector<std::shared_ptr<void>> keep;
+  std::shared_ptr<NFC> nfc;  // the NFC reader (controller/phone/NFC.h); empty on iOS
 
   // Screens known to the scene manager (registered by the composition root).
   bool hasScreen(const std::string& id) const;

@@ -93,6 +93,16 @@ bool textShows(const std::string& text, const std::string& want) {
   return false;
 }
 
+// Inside the clip of every clipping group above it (a scrolled-away row is not seen).
+bool insideClips(const DisplayObject& o, Point content) {
+  for (const Group* g = o.parent(); g; g = g->parent()) {
+    if (g->clipWidth <= 0 || g->clipHeight <= 0) continue;
+    Point l = g->contentToLocal(content);
+    if (!Bounds{0, 0, g->clipWidth, g->clipHeight}.contains(l.x, l.y)) return false;
+  }
+  return true;
+}
+
 void collectTexts(const DisplayObject& o, std::vector<const TextObject*>& out) {
   if (!o.isVisible || o.alpha <= 0) return;
   if (auto* t = dynamic_cast<const TextObject*>(&o)) out.push_back(t);
@@ -154,7 +164,8 @@ int Harness::runScript(std::istream& in, std::ostream& err) {
       size_t s = cmd.find_first_not_of(" \t");
       cmd = s == std::string::npos ? "" : cmd.substr(s);
       err << "FAIL line " << n << ": " << cmd << ": " << r.error() << '\n';
-      rt_.trace.console("@ harness: line " + std::to_string(n) + ": " + r.error());
+      // Into the trace too, without echoing the line to the console a second time.
+      rt_.trace.emit("console", {{"line", "@ harness: line " + std::to_string(n) + ": " + r.error()}});
       return 1;
     }
   }
@@ -182,7 +193,7 @@ std::vector<const TextObject*> Harness::visibleTexts() const {
     Bounds b = t->contentBounds();
     Point c{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
     // Off-screen texts (a scrolled-away row, a slid-out panel) do not count as seen.
-    if (c.x < 0 || c.y < 0 || c.x > cw || c.y > ch) continue;
+    if (c.x < 0 || c.y < 0 || c.x > cw || c.y > ch || !insideClips(*t, c)) continue;
     shown.emplace_back(b, t);
   }
   // Top to bottom; texts whose tops are within half a unit count as one row, left to right.

@@ -9,7 +9,7 @@
 
 namespace eng {
 
-int runMain(int argc, char** argv, std::function<void(Runtime&)> startApp, std::filesystem::path defaultResources) {
+int runMain(int argc, char** argv, StartApp startApp, std::filesystem::path defaultResources) {
   auto parsed = parseOptions(argc, argv);
   if (!parsed) {
     std::cerr << "liventa: " << parsed.error() << '\n' << optionsUsage();
@@ -58,11 +58,17 @@ int runMain(int argc, char** argv, std::function<void(Runtime&)> startApp, std::
   }
   // With a trace the console is in it; without one it must show somewhere.
   if (opts.trace.empty()) rt.trace.setEchoConsole(true);
-  if (startApp) rt.guard([&] { startApp(rt); });
+  std::shared_ptr<void> appState;
+  if (startApp) rt.guard([&] { appState = startApp(rt); });
 
-  if (opts.headless) return HeadlessHost(rt).run(*script, std::cerr);
-  // In the window, "--script -" is simply the command channel on standard input.
-  return WindowHost(rt).run(script == &std::cin ? nullptr : script, true);
+  int code = 0;
+  if (opts.headless)
+    code = HeadlessHost(rt).run(*script, std::cerr);
+  else
+    // In the window, "--script -" is simply the command channel on standard input.
+    code = WindowHost(rt).run(script == &std::cin ? nullptr : script, true);
+  appState.reset();
+  return code;
 }
 
 }  // namespace eng

@@ -33,11 +33,15 @@ Runtime::Runtime(Options o)
       input(stage, *clock_),
       scenes(stage, *clock_, trace),
       renderer(options_.screenWidth, options_.screenHeight),
-      fs(options_.resources.empty() ? std::filesystem::path("data") : options_.resources,
+      // Resource names start with "data/": the root is the folder that holds it.
+      fs(options_.resources.empty() ? std::filesystem::path(".") : options_.resources,
          sandboxRoot_),
       http(trace),
       system(trace, desktopFacts(options_.platform, sandboxRoot_)),
-      clipboard(std::make_unique<MemoryClipboard>(trace)),
+      // The window uses the desktop's clipboard (SDL, once the window host has
+      // started video); a headless run keeps its own in memory.
+      clipboard(options_.headless ? std::unique_ptr<Clipboard>(std::make_unique<MemoryClipboard>(trace))
+                                  : std::make_unique<SdlClipboard>(trace)),
       // A headless run never touches the desktop's keyring: its store stays in the sandbox.
       credentials(makeCredentialStore(options_.headless ? CredentialBackend::File : CredentialBackend::Auto, trace,
                                       sandboxRoot_)),
@@ -57,6 +61,8 @@ Runtime::Runtime(Options o)
       setupError_ = "cannot write the trace file " + options_.trace;
   }
   renderer.setTrace(&trace);
+  // Addresses go to the desktop's browser only from the window.
+  system.setOpenExternally(!options_.headless);
   wireServices();
 }
 
@@ -161,7 +167,15 @@ void Runtime::dispatchInput() {
 }
 
 bool Runtime::animating() const {
-  return tweens.running() > 0 || scenes.busy() || http.inFlight() || !inputQueue_.empty();
+  return tweens.running() > 0 || scenes.busy() || http.inFlight() || !inputQueue_.empty() || *frameWanted_ > 0;
+}
+
+Handle Runtime::wantFrames() {
+  ++*frameWanted_;
+  std::weak_ptr<int> w = frameWanted_;
+  return Handle([w] {
+    if (auto n = w.lock()) --*n;
+  });
 }
 
 void Runtime::touch(TouchEvent::Phase phase, double x, double y, int id) {

@@ -89,7 +89,7 @@ class Runtime {
   Fs fs;
   Http http;
   System system;                            // platform facts from --platform; openURL
-  std::unique_ptr<Clipboard> clipboard;     // in memory; the window host puts in the desktop's
+  std::unique_ptr<Clipboard> clipboard;     // headless: in memory; window: the desktop's
   std::unique_ptr<CredentialStore> credentials;  // headless: the sandbox's file store; window: keyring first
   NativeUi native;                          // fields, alerts, activity indicator, web and map views
   Media media;                              // audio and camera: devices in the window, silent/scripted headless
@@ -117,9 +117,13 @@ class Runtime {
   // only when something changed.
   std::function<void()> presenter;
 
-  // True while something moves by itself (tweens, frame listeners, a scene
-  // transition, requests): the window host keeps stepping at frame rate.
+  // True while something moves by itself (tweens, a scene transition,
+  // requests, queued input, or a held wantFrames()): the window host then
+  // steps at frame rate, else it sleeps until the next event or due timer.
   bool animating() const;
+  // Per-frame listeners alone do not keep the window stepping (the engine
+  // keeps some for housekeeping); one that animates holds this while it runs.
+  Handle wantFrames();
 
   // Input as the harness and the window host feed it, in content
   // coordinates; queued, and dispatched in the next input phase.
@@ -145,6 +149,7 @@ class Runtime {
   void wireServices();
   std::deque<std::function<void()>> inputQueue_;
   bool holdSpent_ = false;  // a silent request has had its hold
+  std::shared_ptr<int> frameWanted_ = std::make_shared<int>(0);
 };
 
 }  // namespace eng

@@ -88,7 +88,6 @@ WindowHost::WindowHost(Runtime& rt) : rt_(rt), impl_(std::make_unique<Impl>()) {
 WindowHost::~WindowHost() {
   rt_.presenter = nullptr;
   rt_.native.keyboard().onFocusChanged = nullptr;
-  rt_.clipboard = std::make_unique<MemoryClipboard>(rt_.trace);
 }
 
 void WindowHost::windowSize(int& w, int& h) const {
@@ -138,9 +137,6 @@ int WindowHost::run(std::istream* script, bool readStdin) {
     return 1;
   }
   rt_.trace.setEchoConsole(true);
-  // The desktop's clipboard and browser stand in for the phone's.
-  rt_.clipboard = std::make_unique<SdlClipboard>(rt_.trace);
-  rt_.system.setOpenExternally(true);
   // SDL sends text only while a field holds the keyboard focus.
   rt_.native.keyboard().onFocusChanged = [](bool focused) {
     if (focused)

@@ -391,7 +391,8 @@ void Renderer::render(const Stage& stage) {
   // A quarter pixel of curve flattening is invisible and halves the cost of rounded shapes.
   cairo_set_tolerance(cr, kTolerance);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgba(cr, barColor.r, barColor.g, barColor.b, clamp01(barColor.a));
+  Color bar = barColor.value_or(stage.background);
+  cairo_set_source_rgba(cr, bar.r, bar.g, bar.b, clamp01(bar.a));
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_translate(cr, ox_, oy_);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Result.h"
 #include "engine/display/Group.h"
@@ -39,7 +40,9 @@ class Renderer {
   double offsetY() const { return oy_; }
   Point deviceToContent(double px, double py) const { return {(px - ox_) / scale_, (py - oy_) / scale_}; }
 
-  Color barColor{0, 0, 0, 1};  // outside the content area
+  // Outside the content area. The content keeps the screen's aspect ratio, so
+  // bars are under a pixel wide: the stage's background hides them (render()).
+  std::optional<Color> barColor;
 
   // The last frame as a bitmap, or written as a PNG file (atomically).
   Bitmap capture() const;

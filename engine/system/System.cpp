@@ -54,7 +54,7 @@ std::string deviceIdentifier(const fs::path& sandboxRoot) {
 PlatformFacts desktopFacts(const std::string& platform, const fs::path& sandboxRoot) {
   PlatformFacts f;
   f.platform = platform == "ios" ? "ios" : "android";
-  f.isSimulator = true;
+  f.isSimulator = false;
   f.deviceId = deviceIdentifier(sandboxRoot);
   std::string product = firstLine("/sys/devices/virtual/dmi/id/product_name");
   f.model = product.empty() ? "Simulator" : product;

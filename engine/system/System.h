@@ -9,7 +9,7 @@ namespace eng {
 
 struct PlatformFacts {
   std::string platform = "android";  // "android" or "ios" (--platform)
-  bool isSimulator = true;           // this desktop stands in for the device
+  bool isSimulator = false;          // runs as the device; the "simulator" setting makes it the simulator
   std::string appVersion = "1.0.0";
   std::string deviceId;              // 32 lower-case hex characters, stable per machine
   std::string model = "Simulator";

@@ -59,11 +59,19 @@ class TerminalRun {
 
   std::filesystem::path documents(const std::string& name) const;
 
+  // The open modal layer of that constructor's name (the top-most), or null.
+  eng::Group* layer(const std::string& kind) const;
+  // A tap at the centre of the layer's child at that path.
+  ::testing::AssertionResult tapLayer(const std::string& kind, const std::string& path);
+  // Shows an object that the screen keeps hidden, so a scenario can reach it.
+  void reveal(const std::string& path);
+  // A visit the peer accepted, as its form fields.
+  std::vector<nlohmann::json> visits() const { return peer->visits(); }
+
   testsup::TempSandbox sandbox;
   std::unique_ptr<peers::GuestcardPeer> peer;
   std::unique_ptr<eng::Runtime> rt;
   std::unique_ptr<App> app;
-  std::shared_ptr<void> parts;  // the components the composition made (banner, overlay, reader)
 };
 
 }  // namespace app::e2e

@@ -128,6 +128,19 @@ TEST(Harness, HiddenAndOffScreenTextsAreNotSeen) {
   status->x = 900;  // slid out to the right
   EXPECT_FALSE(run.rt.harness.runLine("expect text \"Ждём\"").ok());
   EXPECT_TRUE(run.rt.harness.runLine("expect no-text \"Ждём\"").ok());
+
+  // A row scrolled out of a clipping list is not seen, though on the screen.
+  auto& list = view->insert(std::make_unique<eng::Group>(), "list");
+  list.y = 600;
+  list.clipWidth = 800;
+  list.clipHeight = 200;
+  eng::TextStyle st;
+  st.text = "Строка 9";
+  auto& row = list.insert(std::make_unique<eng::TextObject>(st));
+  row.y = 500;
+  EXPECT_FALSE(run.rt.harness.runLine("expect text \"Строка 9\"").ok());
+  row.y = 100;
+  EXPECT_TRUE(run.rt.harness.runLine("expect text \"Строка 9\"").ok());
 }
 
 TEST(Harness, StateListsTextsTopToBottomThenLeftToRight) {

@@ -22,6 +22,7 @@ int runWith(std::vector<std::string> args, bool* started = nullptr) {
     if (started) *started = true;
     rt.scenes.add("fixture", [] { return std::make_unique<hosttest::ButtonScene>(); });
     rt.scenes.gotoScene("fixture");
+    return std::shared_ptr<void>();
   });
 }
 

@@ -129,6 +129,30 @@ TEST(Runtime, DrawsOnlyWhenSomethingChanged) {
   EXPECT_EQ(draws, first + 1);
 }
 
+TEST(Runtime, AnimatingWhileSomethingMovesByItself) {
+  HostRun run;
+  EXPECT_FALSE(run.rt.animating());
+  auto frame = run.rt.timers.onFrame([](double) {});
+  EXPECT_FALSE(run.rt.animating()) << "a frame listener alone does not keep the window awake";
+  {
+    auto awake = run.rt.wantFrames();
+    EXPECT_TRUE(run.rt.animating());
+  }
+  EXPECT_FALSE(run.rt.animating());
+  eng::Rect& r = run.rt.stage.sceneLayer().make<eng::Rect>(10, 10);
+  eng::TweenSpec s;
+  s.set(eng::Prop::X, 100).time = 100;
+  auto tween = run.rt.tweens.to(r, s);
+  EXPECT_TRUE(run.rt.animating());
+  ASSERT_TRUE(run.rt.harness.runLine("wait 200").ok());
+  EXPECT_FALSE(run.rt.animating());
+  EXPECT_EQ(r.x, 100);
+  run.rt.tap(5, 5);
+  EXPECT_TRUE(run.rt.animating()) << "queued input";
+  run.rt.deliverInput();
+  EXPECT_FALSE(run.rt.animating());
+}
+
 TEST(Runtime, AnExceptionInACallbackBecomesAConsoleLineAndTheRunGoesOn) {
   HostRun run;
   int later = 0;

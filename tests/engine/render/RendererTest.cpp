@@ -257,6 +257,7 @@ TEST_F(RendererTest, LetterboxFillsTheDeviceWithTheContentArea) {
 
 TEST_F(RendererTest, ForeignAspectGetsBarsAndKeepsContentInside) {
   Renderer wide(1000, 1200);
+  wide.barColor = Color{0, 0, 0, 1};
   rect(stage.sceneLayer(), -100, 0, 1000, 1200, kBlue);  // spills beyond the area
   wide.render(stage);
   EXPECT_EQ(wide.offsetX(), 100);

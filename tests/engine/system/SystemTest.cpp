@@ -30,7 +30,7 @@ TEST(SystemTest, PlatformFactsAndAStableDeviceId) {
   EXPECT_EQ(a.platform, "ios");
   EXPECT_EQ(b.platform, "android");
   EXPECT_EQ(eng::desktopFacts("symbian", box.path()).platform, "android");
-  EXPECT_TRUE(a.isSimulator);
+  EXPECT_FALSE(a.isSimulator);
   EXPECT_FALSE(a.appVersion.empty());
   EXPECT_FALSE(a.model.empty());
   ASSERT_EQ(a.deviceId.size(), 32u);

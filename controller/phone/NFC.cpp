@@ -1,0 +1,68 @@
+#include "controller/phone/NFC.h"
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Startup.h"
+
+namespace app {
+
+NFC::NFC(App& app) : app_(app) {}
+
+void NFC::init(std::function<void(bool)> onFailure) {
+  eng::Weak<NFC> self = this;
+  app_.rt.plugins.nfc().start(
+      [self, onFailure](const eng::NfcStart& r) {
+        auto* s = self.get();
+        if (!s) return;
+        s->started_ = !r.isError;
+        if (r.isError) {
+          if (onFailure) onFailure(true);
+          return;
+        }
+        if (s->app_.Inf) s->app_.Inf->say("NFC подключен");
+        s->watch(nullptr);
+      },
+      lifeToken());
+}
+
+void NFC::watch(std::function<void(const std::string&)> cb) {
+  consumer_ = std::move(cb);
+  eng::Weak<NFC> self = this;
+  listener_ = app_.rt.plugins.nfc().setTagListener(
+      [self](const eng::NfcTag& tag) {
+        if (auto* s = self.get()) s->onTag(tag.isError, tag.isError ? "" : tag.code());
+      },
+      lifeToken());
+}
+
+void NFC::stop() {
+  consumer_ = nullptr;
+  listener_.cancel();
+}
+
+void NFC::onTag(bool isError, const std::string& code) {
+  if (!consumer_) return;  // armed at launch: nobody reads cards now
+  if (isError) {
+    app_.playSound("fail");
+    if (app_.Inf) app_.Inf->say("Сбой сканирования", "critic");
+    return;
+  }
+  app_.playSound("check");
+  // The watch ends before the consumer runs, so a second tag is never
+  // reported and the consumer may watch again.
+  auto cb = std::move(consumer_);
+  stop();
+  cb(code);
+}
+
+void makeNfc(App& app) {
+  if (isApple(app)) return;
+  app.nfc = std::make_shared<NFC>(app);
+  App* a = &app;
+  app.nfc->init([a](bool) {
+    a->console("@ nfc.init: the reader did not start");
+    if (a->Inf) a->Inf->say("Включите NFC", "critic");
+  });
+}
+
+}  // namespace app

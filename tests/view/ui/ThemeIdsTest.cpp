@@ -1,0 +1,47 @@
+// The theme file holds every id the components name, and every style it
+// defines points at ids and pictures that exist.
+#include <gtest/gtest.h>
+
+#include "tests/view/ui/UiRun.h"
+
+namespace app::test {
+namespace {
+
+class ThemeIdsTest : public ::testing::Test {
+ protected:
+  UiRun run;
+  const Theme& theme = run.app->theme;
+};
+
+TEST_F(ThemeIdsTest, IdsTheComponentsName) {
+  for (const char* id : {"default", "cityHeader"}) EXPECT_TRUE(theme.FONTS.count(id)) << "font " << id;
+  for (const char* id : {"default", "red", "black", "white", "panelBg"})
+    EXPECT_TRUE(theme.COLORS.count(id)) << "colour " << id;
+  for (const char* id : {"activeButtonG", "shadeFadeTop", "shadeFadeBottom", "shadeFade"})
+    EXPECT_TRUE(theme.GRADS.count(id)) << "gradient " << id;
+  EXPECT_TRUE(theme.RECORDS.count("basicButton"));
+}
+
+TEST_F(ThemeIdsTest, TextButtonStylesPointAtDefinedIds) {
+  ASSERT_FALSE(theme.RECORDS.empty());
+  for (const auto& [id, st] : theme.RECORDS) {
+    EXPECT_TRUE(theme.FONTS.count(st.font)) << id << " font " << st.font;
+    EXPECT_TRUE(theme.GRADS.count(st.normal)) << id << " gradient " << st.normal;
+    EXPECT_TRUE(theme.GRADS.count(st.over)) << id << " gradient " << st.over;
+  }
+}
+
+TEST_F(ThemeIdsTest, PictureButtonStylesPointAtDefinedIdsAndPictures) {
+  ASSERT_FALSE(theme.PIC_BUTTONS.empty());
+  for (const auto& [id, st] : theme.PIC_BUTTONS) {
+    EXPECT_TRUE(eng::BitmapLoader::loadFile(run.rt->fs.path(st.image, eng::Dir::Resource))) << id << " " << st.image;
+    EXPECT_EQ(st.image.rfind("data/", 0), 0u) << id << ": a resource path";
+    EXPECT_TRUE(theme.COLORS.count(st.colorNormal)) << id << " colour " << st.colorNormal;
+    EXPECT_TRUE(theme.COLORS.count(st.colorOver)) << id << " colour " << st.colorOver;
+    EXPECT_TRUE(theme.GRADS.count(st.bgColor)) << id << " gradient " << st.bgColor;
+    EXPECT_TRUE(theme.GRADS.count(st.bgColorOver)) << id << " gradient " << st.bgColorOver;
+  }
+}
+
+}  // namespace
+}  // namespace app::test

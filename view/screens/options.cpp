@@ -1,0 +1,201 @@
+#include "view/screens/options.h"
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Navigation.h"
+#include "main/Request.h"
+#include "main/Startup.h"
+#include "model/guestcard/Protocol.h"
+#include "view/screens/ScreenKit.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/Button2.h"
+#include "view/ui/button/ButtonPic.h"
+#include "view/ui/cont/ScrollBox.h"
+#include "view/ui/layer/DiscountLayer.h"
+#include "view/ui/layer/NFCLayer.h"
+#include "view/ui/layer/LayerDTMF.h"
+#include "view/ui/layer/TwoOptionsBox.h"
+#include "view/ui/panel/TextBar.h"
+
+namespace app::screens {
+
+std::unique_ptr<eng::Scene> makeOptions(App& app) { return std::make_unique<Options>(app); }
+
+void Options::create(eng::Group& view, const nlohmann::json&) {
+  auto L = uikit::layoutOf(app_);
+  double W = L.getScreenW(), H = L.getScreenH();
+  App* a = &app_;
+
+  uikit::add(view,
+             std::make_unique<TextBar>(app_, W, 200, Terminal(app_.point).name(), "mainHeaderWhite",
+                                       "optionsHeaderBgColor"),
+             "header");
+
+  auto& list = uikit::add(view, std::make_unique<ScrollBox>(app_, W, H - 200 - buttomBottomH), "scrollBox");
+  list.y = 200;
+  list_ = &list;
+
+  auto& bBack = uikit::add(view,
+                           std::make_unique<ButtonPic>(app_, "cancel", W, buttomBottomH,
+                                                       [a](const Value&) { gotoScreen(*a, "points"); }),
+                           "bBack");
+  bBack.scale(0.7);
+  bBack.y = H - buttomBottomH;
+
+  requestTariffs();
+}
+
+void Options::requestTariffs() {
+  App* a = &app_;
+  eng::Weak<Options> self = this;
+  std::string path = "process/tariffs/" + pathEncode(Terminal(app_.point).id());
+  doRequest(app_, path, Value(""), "GET", [a, self](const std::string& text) {
+    auto reply = judgeReply(text);
+    if (reply.success) {
+      a->tariffs = Tariff::list(reply.body);
+      if (auto* s = self.get()) s->fill();
+    } else {
+      if (a->Inf) a->Inf->say("Нет данных", "critic");
+    }
+  });
+}
+
+void Options::fill() {
+  auto* list = list_.get();
+  if (!list) return;
+  auto L = uikit::layoutOf(app_);
+  eng::Weak<Options> self = this;
+  int i = 0;
+  for (auto& tariff : app_.tariffs) {
+    if (!tariff.is_object()) continue;
+    Tariff t(tariff);
+    std::string style = t.isGroup() ? "buttonListSmallChild" : "buttonListSmall";
+    auto btn = std::make_unique<Button2>(
+        app_, t.name(), t.priceText(), L.getContentW(), std::nullopt, style,
+        [self](const Value& t) {
+          if (auto* s = self.get()) s->choose(t);
+        },
+        tariff);
+    ++i;
+    list->add(std::move(btn), "but" + std::to_string(i), true, i == 1 ? 20 : 30);
+  }
+  list->ok();
+}
+
+void Options::choose(const Value& tariff) {
+  app_.option = tariff;
+  eng::Weak<Options> self = this;
+  Tariff t(tariff);
+  if (!t.asksSum()) {
+    readCard();
+    return;
+  }
+  double price = t.price().value_or(0);
+  double discount = t.discount();
+  openSumDialog(price, discount);
+}
+
+void Options::readCard() {
+  eng::Weak<Options> self = this;
+  if (isApple(app_)) {
+    openLayer<TwoOptionsBox>(app_, std::vector<std::string>{"Сканировать код?", "QR", "Barcode"}, [self](int choice) {
+      auto* s = self.get();
+      if (!s) return;
+      if (choice == 1) s->scan("qr");
+      if (choice == 2) s->scan("bar");
+    });
+    return;
+  }
+  openCardLayer();
+}
+
+void Options::scan(const std::string& type) {
+  eng::ScanOptions opts;
+  opts.topBarText = "Сканировать код";
+  opts.code128Only = type == "bar";
+  eng::Weak<Options> self = this;
+  app_.rt.plugins.scanner().show(
+      opts,
+      [self, type](const eng::ScanResult& r) {
+        auto* s = self.get();
+        if (!s || r.isError) return;
+        s->app_.playSound("check");
+        s->app_.scanId = r.text;
+        s->cardRead(r.text, type);
+      },
+      lifeToken());
+}
+
+void Options::cardRead(const std::string& code, const std::string& type) {
+  if (isOnline(app_)) {
+    registerVisit(code, type);
+    return;
+  }
+  openTelephone(code, type);
+}
+
+void Options::openSumDialog(double price, double discount) {
+  eng::Weak<Options> self = this;
+  openLayer<DiscountLayer>(app_, price, discount, [self](double sum) {
+    auto* s = self.get();
+    if (!s) return;
+    s->keptSum_ = sum;
+    // After the sum the card reader opens on every platform.
+    s->openCardLayer();
+  });
+}
+
+void Options::openCardLayer() {
+  eng::Weak<Options> self = this;
+  openLayer<NFCLayer>(app_, [self](const std::string& code, const std::string& type) {
+    if (auto* s = self.get()) s->cardRead(code, type);
+  });
+}
+
+void Options::openTelephone(const std::string& code, const std::string& type) {
+  // The "?" step belongs to the online registration; the call carries the code as read.
+  openLayer<LayerDTMF>(app_, type, code, Terminal(app_.point).id(), Tariff(app_.option).id(), app_.userToken,
+                       [](int) {});
+}
+
+
+void Options::registerVisit(std::string code, const std::string& type) {
+  // visitBody applies the "?" step to the code.
+  if (app_.blockScreen) app_.blockScreen->block();
+  Value body = visitBody(Tariff(app_.option), Terminal(app_.point), keptSum_, CardRead{std::move(code), type});
+  App* a = &app_;
+  eng::Weak<Options> self = this;
+  auto refuse = [a](const std::string& text) {
+    if (a->Inf) a->Inf->say(text, "critic");
+    a->playSound("fail");
+    if (a->blockScreen) a->blockScreen->unBlock();
+  };
+  doRequest(
+      app_, "process/visit", body, "POST",
+      [a, self, refuse](const std::string& text) {
+        auto reply = judgeReply(text);
+        if (reply.success) {
+          a->playSound("ok");
+          if (a->Inf) a->Inf->say("Заказ принят");
+          if (auto* veils = a->blockScreen) {
+            veils->unBlock();
+            veils->thankYouScreen([a] {
+              if (!a->blockScreen) return;
+              a->blockScreen->thankYouScreenClear();
+              a->blockScreen->unBlock();
+            });
+          }
+          if (auto* s = self.get()) s->keptSum_ = 0;
+        } else {
+          if (refusedOutright(reply.body)) {
+            refuse(visitRefusalText(reply));
+          } else {
+            a->console("@ Options.visit: unreadable reply");
+            refuse("Нет данных");
+          }
+        }
+      },
+      [a] { liftVeilUnlessWaiting(*a); });
+}
+
+}  // namespace app::screens

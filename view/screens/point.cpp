@@ -1,0 +1,93 @@
+#include "view/screens/point.h"
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Navigation.h"
+#include "main/Startup.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/ButtonPic.h"
+#include "view/ui/panel/TextBar.h"
+
+namespace app::screens {
+
+namespace {
+
+std::string nameOf(const Value& entry) {
+  if (entry.is_object()) return entry.contains("name") ? toText(entry["name"]) : "";
+  if (entry.is_string() || entry.is_number()) return toText(entry);
+  return "";
+}
+
+}  // namespace
+
+std::unique_ptr<eng::Scene> makePoint(App& app) { return std::make_unique<Point>(app); }
+
+std::string Point::placeName(const App& app) {
+  const Value& places = app.points;
+  const std::string& id = app.userPlaceId;
+  if (!id.empty()) {
+    if (places.is_object() && places.contains(id)) return nameOf(places[id]);
+    if (places.is_array()) {
+      auto n = parseNumber(id);
+      if (n && *n >= 0 && *n == static_cast<double>(static_cast<size_t>(*n))) {
+        // Places are numbered from 1, as the service numbers them.
+        size_t i = static_cast<size_t>(*n);
+        if (i >= 1 && i <= places.size()) return nameOf(places[i - 1]);
+      }
+    }
+  }
+  return nameOf(app.point);
+}
+
+void Point::create(eng::Group& view, const nlohmann::json&) {
+  auto L = uikit::layoutOf(app_);
+  double W = L.getScreenW(), H = L.getScreenH();
+  App* a = &app_;
+  eng::Weak<Point> self = this;
+
+  uikit::add(view,
+             std::make_unique<TextBar>(app_, W, 400, "Локация:\n\n" + placeName(app_), "mainHeaderWhite",
+                                       "mainHeaderBgColorBlue"),
+             "header");
+
+  double space = H - 400 - buttomBottomH;
+  auto& bScan = uikit::add(view,
+                           std::make_unique<ButtonPic>(app_, "scan", W, space * 0.6,
+                                                       [self](const Value&) {
+                                                         if (auto* s = self.get()) s->bScan_action();
+                                                       }),
+                           "bScan");
+  bScan.y = 400 + (space - space * 0.6) / 2;
+
+  auto& bBack = uikit::add(view,
+                           std::make_unique<ButtonPic>(app_, "back", W, buttomBottomH,
+                                                       [a](const Value&) { gotoScreen(*a, "points"); }),
+                           "bBack");
+  bBack.scale(0.8);
+  bBack.y = H - buttomBottomH;
+}
+
+void Point::bScan_action() {
+  App* a = &app_;
+  if (isSimulator(app_)) {
+    app_.scanId = app_.settings.simulatorTestCode;
+    gotoScreen(app_, "options");
+    return;
+  }
+  app_.rt.plugins.scanner().show(
+      eng::ScanOptions{},
+      [a](const eng::ScanResult& r) {
+        if (r.isError) return;
+        if (r.text.size() == 32) {
+          a->playSound("check");
+          a->scanId = r.text;
+          gotoScreen(*a, "options");
+        } else {
+          a->playSound("fail");
+          if (a->Inf) a->Inf->say("Неверный код", "critic");
+        }
+      },
+      lifeToken());
+}
+
+}  // namespace app::screens

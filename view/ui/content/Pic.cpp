@@ -1,0 +1,156 @@
+#include "view/ui/content/Pic.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Layout.h"
+#include "main/PicNames.h"
+#include "main/Request.h"
+#include "view/ui/UiKit.h"
+
+namespace app {
+namespace {
+
+bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+bool pictureExtension(const std::string& name) {
+  auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  std::string ext = name.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  static const char* kExt[] = {"png", "jpg", "jpeg", "gif", "webp", "bmp"};
+  return std::any_of(std::begin(kExt), std::end(kExt), [&](const char* e) { return ext == e; });
+}
+
+}  // namespace
+
+std::optional<std::string> Pic::safeFileName(const std::string& address) {
+  std::string s = address;
+  if (auto q = s.find_first_of("?#"); q != std::string::npos) s.resize(q);
+  if (auto slash = s.rfind('/'); slash != std::string::npos) s = s.substr(slash + 1);
+  if (s.empty() || s[0] == '.' || s.find('\\') != std::string::npos) return std::nullopt;
+  if (std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return std::nullopt;
+  if (!pictureExtension(s)) return std::nullopt;
+  return s;
+}
+
+Pic::Pic(App& app, const std::string& src, double width, double height, double inset, bool isRemote)
+    : w(width), h(height > 0 ? height : width), space(inset), source(src), remote(isRemote), app_(app) {
+  name = source.substr(0, source.find('/'));
+  bg_ = &insert(std::make_unique<eng::Rect>(w, h), "bg");
+  bg_->alpha = 0.01;  // invisible, but it takes taps
+  choose();
+}
+
+void Pic::choose() {
+  const std::optional<std::string> file = safeFileName(source);
+  if (remote) {
+    if (file && showDocument(*file)) return;
+    if (file && *file == "blank.png") return showBlank();
+    if (!file) {
+      app_.console("@ Pic: no picture file name in " + source);
+      return showBlank();
+    }
+    if (!isOnline(app_)) return showBlank();
+    return startDownload(app_.settings.storageUrl + source);
+  }
+  if (startsWith(source, "data/")) return showFile(app_.rt.fs.path(source, eng::Dir::Resource).string());
+  if (file && showDocument(*file)) return;
+  if (startsWith(source, "http")) {
+    if (!file) {
+      app_.console("@ Pic: no picture file name in " + eng::traceableUrl(source));
+      return showBlank();
+    }
+    if (!isOnline(app_)) return showBlank();
+    return startDownload(source);
+  }
+  showBlank();
+}
+
+eng::Picture* Pic::img() const { return dynamic_cast<eng::Picture*>(find("img")); }
+
+void Pic::showFile(const std::string& absPath) {
+  auto pic = eng::Picture::fromFile(absPath);
+  if (!pic) return showBlank();
+  if (auto* old = img()) removeChild(old);
+  eng::Picture& p = insert(std::move(pic), "img");
+  const double iw = std::max(0.0, w - 2 * space), ih = std::max(0.0, h - 2 * space);
+  if (auto k = fitFactor({p.naturalWidth(), p.naturalHeight()}, iw, ih, true)) {
+    p.setWidth(p.naturalWidth() * *k);
+    p.setHeight(p.naturalHeight() * *k);
+  }
+  p.x = (w - p.width()) / 2;
+  p.y = (h - p.height()) / 2;
+  if (tintId_) p.tint = uikit::toEng(app_.theme.getColor(*tintId_));
+  if (block_) block_->toFront();
+}
+
+void Pic::showBlank() {
+  fileName_.clear();
+  const auto blank = app_.rt.fs.path(kBlank, eng::Dir::Resource);
+  if (!eng::BitmapLoader::loadFile(blank)) {
+    app_.console("@ Pic: the blank picture is missing");
+    return;
+  }
+  showFile(blank.string());
+}
+
+bool Pic::showDocument(const std::string& file) {
+  const auto p = app_.rt.fs.path(file, eng::Dir::Documents);
+  if (!app_.rt.fs.exists(p) || !eng::BitmapLoader::loadFile(p)) return false;
+  fileName_ = file;
+  showFile(p.string());
+  return true;
+}
+
+void Pic::startDownload(const std::string& url) {
+  const std::string file = *safeFileName(url);
+  // Into a temporary file first: only a complete picture may replace a kept copy.
+  const auto tmp = app_.rt.fs.path("pic-" + tempPictureName(), eng::Dir::Temporary);
+  loading_ = true;
+  download_ = app_.rt.http.download(
+      url, tmp, nullptr,
+      [this, url, file, tmp](const eng::HttpReply& r) {
+        loading_ = false;
+        auto& fs = app_.rt.fs;
+        const bool ok2xx = !r.isError && r.status >= 200 && r.status < 300;
+        if (ok2xx && fs.exists(tmp) && eng::BitmapLoader::loadFile(tmp)) {
+          if (fs.rename(tmp, fs.path(file, eng::Dir::Documents))) {
+            showDocument(file);
+            return;
+          }
+          app_.console("@ Pic: cannot keep " + file);
+        } else {
+          app_.console("@ Pic: download failed " + eng::traceableUrl(url) +
+                       (r.isError ? " " + r.errorText : " status " + std::to_string(r.status)));
+        }
+        if (fs.exists(tmp)) (void)fs.remove(tmp);
+        if (!showDocument(file)) showBlank();
+      },
+      lifeToken());
+}
+
+void Pic::setColor(const std::string& colorId) {
+  tintId_ = colorId;
+  if (auto* p = img()) p->tint = uikit::toEng(app_.theme.getColor(colorId));
+  eng::DisplayObject::markDirty();
+}
+
+void Pic::setBgColor(const std::string& id, bool gradient) {
+  bg_->fill = gradient ? uikit::gradientPaint(app_, id) : uikit::colorPaint(app_, id);
+  bg_->alpha = 1;
+}
+
+void Pic::setBorder(double thickness, const std::string& colorId, double alpha) {
+  if (block_) removeChild(block_.get());
+  auto r = std::make_unique<eng::Rect>(w, h);
+  r->fill = eng::Paint::none();
+  r->stroke = uikit::colorPaint(app_, colorId);
+  r->strokeWidth = thickness;
+  r->alpha = alpha;
+  block_ = &insert(std::move(r), "block");
+}
+
+}  // namespace app

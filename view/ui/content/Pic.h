@@ -1,0 +1,72 @@
+#pragma once
+// One picture inside a fixed box, whatever its source: a resource ("data/..."),
+// a documents file, a web address downloaded once into the documents
+// directory, or a catalogue-server picture (remote). It always shows
+// something: where the picture cannot be had, the blank picture.
+#include <optional>
+#include <string>
+
+#include "engine/core/Lifetime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Picture.h"
+#include "engine/display/Shapes.h"
+
+namespace app {
+
+class App;
+
+class Pic : public eng::Group {
+ public:
+  static constexpr const char* kBlank = "data/img/recs/blank.png";
+
+  // height 0: square; inset: margin kept free on every side of the picture;
+  // remote: `source` is a path below the catalogue server's storageUrl.
+  Pic(App& app, const std::string& source, double width, double height = 0, double inset = 0,
+      bool remote = false);
+
+  std::string name;  // the source up to its first "/"
+  int deleteId = 0;
+  double w = 0, h = 0;
+  double space = 0;  // the inset
+  std::string source;
+  bool remote = false;
+
+  // Tints the picture with a theme colour (also one that arrives later).
+  void setColor(const std::string& colorId);
+  // Fills `bg` with the theme colour (or gradient) and makes it opaque.
+  void setBgColor(const std::string& id, bool gradient = false);
+  // The outline of the box as the child `block`.
+  void setBorder(double thickness, const std::string& colorId = "black", double alpha = 1);
+
+  eng::Rect& bg() const { return *bg_; }
+  // The picture shown; null while a download runs.
+  eng::Picture* img() const;
+  // True while a download for this box runs.
+  bool loading() const { return loading_; }
+  // The documents file the picture was taken from or saved to (empty for
+  // resources and the blank picture).
+  const std::string& fileName() const { return fileName_; }
+
+  // The last part of an address after its last "/", without query or
+  // fragment; nothing when that is not a plain picture file name (no "..",
+  // no hidden name, a picture extension), so a download can never replace
+  // another documents file.
+  static std::optional<std::string> safeFileName(const std::string& address);
+
+ private:
+  void choose();
+  void showFile(const std::string& absPath);
+  void showBlank();
+  bool showDocument(const std::string& file);  // false when missing or not a picture
+  void startDownload(const std::string& url);
+
+  App& app_;
+  eng::Rect* bg_;
+  eng::Weak<eng::Rect> block_;
+  std::string fileName_;
+  std::optional<std::string> tintId_;
+  bool loading_ = false;
+  eng::Handle download_;
+};
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "view/ui/layer/LayerEdit.h"
+
+#include "main/Layout.h"
+#include "view/ui/button/ButtonPic.h"
+
+namespace app {
+
+LayerEdit::LayerEdit(App& app, double alpha, const std::string& gradId, OnClose onClose)
+    : LayerBasic(app, "LayerEdit", alpha, gradId, std::move(onClose)) {
+  naviBar_ = &insert(std::make_unique<eng::Group>(), "naviBar");
+  const double w = _W / 3, h = buttomBottomH;
+  struct Item {
+    const char* id;
+    const char* status;
+  };
+  const Item items[] = {{"back", "ok"}, {"block", "active"}, {"cross", "del"}};
+  std::vector<Size> sizes(3, Size{w, h});
+  const auto pos = gridPositions(3, sizes, 1);
+  eng::Weak<LayerEdit> self(this);
+  for (size_t i = 0; i < 3; ++i) {
+    std::string status = items[i].status;
+    auto& b = naviBar_->insert(std::make_unique<ButtonPic>(app, items[i].id, w, h,
+                                                           [self, status](const Value&) {
+                                                             if (auto* l = self.get()) l->remove(status);
+                                                           }),
+                               items[i].id);
+    b.x = pos[i].x;
+    b.y = pos[i].y;
+  }
+  naviBar_->y = _H - h;
+}
+
+double LayerEdit::barHeight() const { return buttomBottomH; }
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "view/ui/layer/WebBox.h"
+
+#include "main/Layout.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/text/Line.h"
+
+namespace app {
+
+WebBox::WebBox(App& app, const std::string& address, const std::string& closeStyle, std::function<void()> callback)
+    : ModalLayer(app, "WebBox"), callback_(std::move(callback)) {
+  bg_ = &makeBg(app, *this, _W, _H, "white", 1);
+  eng::Weak<WebBox> self(this);
+  close_ = &insert(std::make_unique<Button>(app, Value("Закрыть"), _W, buttomBottomH,
+                                            closeStyle.empty() ? "crossLightboxTransp" : closeStyle,
+                                            [self](const Value&) {
+                                              if (auto* b = self.get()) b->remove();
+                                            }),
+                   "closeBut");
+  close_->y = _H - buttomBottomH;
+  line_ = &insert(std::make_unique<Line>(app, _W, "green", 2), "line");
+  line_->y = close_->y;
+
+  auto& web = app.rt.native.createWebView(0, 0, _W, _H - buttomBottomH, this);
+  web_ = &web;
+  App* a = &app;
+  web.listener = [self, a](const eng::WebEvent& e) {
+    if (e.type != "error" || !self) return;
+    // The page stays; the user closes the box himself.
+    a->rt.native.alerts().show("Внимание!", e.errorMessage, {"OK"}, nullptr, self->lifeToken());
+  };
+  web.request(address);
+
+  fadeIn();
+  listenBack();
+}
+
+void WebBox::remove() {
+  if (isClosing()) return;
+  // Native views lie above every display object: hide the page so the fade shows.
+  if (auto* w = web_.get()) w->isVisible = false;
+  close(500, [cb = callback_, web = web_] {
+    if (auto* w = web.get()) w->removeSelf();
+    if (cb) cb();
+  });
+}
+
+}  // namespace app
