@@ -166,11 +166,13 @@ void startup(App& app, const StartupParts& parts) {
                                       ShareTexts::fromSettings(app.settings.raw));
   app.FB->init();
   app.reach = std::make_unique<eng::Reachability>(rt.http);
-  rt.timers.onFrame([a](double now) { a->reach->poll(now); }, app.lifeToken()).detach();
   auto& hosts = app.settings.watchedHosts;
-  if (app.Inf && !hosts.empty())
+  if (app.Inf && !hosts.empty()) {
     app.Pinger = std::make_unique<Ping>(app.reach.get(), rt.trace, *app.Inf, app.LABELS, hosts[0],
                                         hosts.size() > 1 ? hosts[1] : hosts[0]);
+    // A slow tick is enough: the watcher tests each host only every few seconds.
+    rt.timers.every(1000, [a](int) { a->reach->poll(a->rt.now()); }, -1, app.lifeToken()).detach();
+  }
   init(app);
 }
 

@@ -25,7 +25,7 @@ TEST(Companies, ListsTheAccountsCompaniesAndLeadsToTheTariffs) {
   EXPECT_EQ(run.app->point.value("id", 0), 12);
   auto reqs = run.requests("GET", "/process/tariffs/12");
   ASSERT_EQ(reqs.size(), 1u);
-  EXPECT_EQ(reqs[0].header("x-access-token"), "demo-token-5f1c2b7a9e");
+  EXPECT_EQ(reqs[0].header("x-access-token"), "demotoken5f1c2b7a9e");
   EXPECT_EQ(run.app->tariffs.size(), 5u);
 }
 
@@ -54,7 +54,7 @@ TEST(Companies, LogoutAsksFirstAndKeepsTheSavedLogin) {
                           R"(expect field "Логин" "demo@liventa.ru")"}));
   EXPECT_TRUE(std::filesystem::exists(run.documents("id")));
   // The login state stays as it was.
-  EXPECT_EQ(run.app->userToken, "demo-token-5f1c2b7a9e");
+  EXPECT_EQ(run.app->userToken, "demotoken5f1c2b7a9e");
 }
 
 TEST(Companies, ANewLoginWithAnotherAccountListsItsOwnCompanies) {

@@ -32,17 +32,17 @@ TEST(Login, SavesTheLoginAndOpensTheCompaniesWithTheToken) {
   TerminalRun run;
   ASSERT_TRUE(run.loginDemo());
   EXPECT_EQ(run.app->userName, "demo@liventa.ru");
-  EXPECT_EQ(run.app->userToken, "demo-token-5f1c2b7a9e");
+  EXPECT_EQ(run.app->userToken, "demotoken5f1c2b7a9e");
 
   // The file keeps login and token; the password lives in the credential store only.
   auto file = nlohmann::json::parse(slurp(run.documents("id")));
-  EXPECT_EQ(file, nlohmann::json::array({"demo@liventa.ru", "", "demo-token-5f1c2b7a9e"}));
+  EXPECT_EQ(file, nlohmann::json::array({"demo@liventa.ru", "", "demotoken5f1c2b7a9e"}));
   EXPECT_EQ(run.rt->credentials->load("demo@liventa.ru"), "demo1234");
 
   // The company request went with the new token, and the header shows the account.
   auto reqs = run.requests("GET", "/process/companies");
   ASSERT_EQ(reqs.size(), 1u);
-  EXPECT_EQ(reqs[0].header("x-access-token"), "demo-token-5f1c2b7a9e");
+  EXPECT_EQ(reqs[0].header("x-access-token"), "demotoken5f1c2b7a9e");
   EXPECT_TRUE(run.line(R"(expect text "demo@liventa.ru")"));
   EXPECT_TRUE(run.line(R"(expect text "Фитнес-клуб «Ритм»")"));
 

@@ -17,7 +17,7 @@ TEST(StolenDevice, ThePanelListsTheAccountsUsers) {
                           R"(expect text "Кого отключить?")"}));
   auto posts = run.requests("POST", "/");
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].body, R"({"par":{"action":"userList","token":"demo-token-5f1c2b7a9e"}})");
+  EXPECT_EQ(posts[0].body, R"({"par":{"action":"userList","token":"demotoken5f1c2b7a9e"}})");
   ASSERT_TRUE(run.script({R"(tap "<")", "wait 700", R"(expect no-text "Кого отключить?")",
                           "expect screen companies"}));
 }

@@ -45,7 +45,7 @@ TEST(Visit, APassReadByNfcIsRegisteredAndThanked) {
   auto visit = lastVisit(run);
   ASSERT_TRUE(visit);
   EXPECT_EQ(visit->form, (peers::Fields{{"tariff_id", "101"}, {"terminal_id", "12"}, {"nfs_code", "04A10F3B"}}));
-  EXPECT_EQ(visit->header("x-access-token"), "demo-token-5f1c2b7a9e");
+  EXPECT_EQ(visit->header("x-access-token"), "demotoken5f1c2b7a9e");
   EXPECT_EQ(run.visits().size(), 1u);
   auto s = run.sounds();
   ASSERT_GE(s.size(), 2u);

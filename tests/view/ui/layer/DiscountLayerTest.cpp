@@ -120,7 +120,7 @@ TEST(DiscountLayer, NothingChangesOnceClosingHasBegun) {
   f.run.rt->key("back");
   f.run.run(600);
   EXPECT_EQ(f.sums, std::vector<double>{300});
-  EXPECT_EQ(f.run.layers(), std::vector<std::string>{"DiscountLayer:close"});
+  EXPECT_EQ(f.run.layers(), (std::vector<std::string>{"DiscountLayer:open", "DiscountLayer:close"}));
 }
 
 TEST(DiscountLayer, Shot) {

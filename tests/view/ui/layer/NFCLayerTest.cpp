@@ -26,8 +26,8 @@ TEST(NFCLayer, ATagIsReportedOnceAfterTheFadeOut) {
   NFCLayerFixture f;
   EXPECT_TRUE(f.run.shows("Поднесите карту\nдля считывания кода"));
   EXPECT_TRUE(f.run.app->nfc->hasConsumer());
-  f.run.line("nfc 04 A1 0F 3B");
-  f.run.line("nfc 11 22 33 44");  // a second tag in a row
+  f.run.line("nfc 04A10F3B");
+  f.run.line("nfc 11223344");  // a second tag in a row
   f.run.run(100);
   EXPECT_TRUE(f.reads.empty());  // still fading out
   EXPECT_FALSE(f.run.app->nfc->hasConsumer());
@@ -36,7 +36,7 @@ TEST(NFCLayer, ATagIsReportedOnceAfterTheFadeOut) {
   EXPECT_FALSE(f.layer);
   // The reader's "check" and the layer's own.
   EXPECT_EQ(f.run.sounds(), (std::vector<std::string>{"check", "check"}));
-  EXPECT_EQ(f.run.layers(), std::vector<std::string>{"NFCLayer:close"});
+  EXPECT_EQ(f.run.layers(), (std::vector<std::string>{"NFCLayer:open", "NFCLayer:close"}));
 }
 
 TEST(NFCLayer, ABadReadKeepsWaiting) {
@@ -126,7 +126,7 @@ TEST(NFCLayer, NothingReactsOnceClosingHasBegun) {
   EXPECT_TRUE(f.reads.empty());
   EXPECT_FALSE(f.run.rt->plugins.scanner().isShown());
   EXPECT_TRUE(f.run.sounds().empty());
-  EXPECT_EQ(f.run.layers(), std::vector<std::string>{"NFCLayer:close"});
+  EXPECT_EQ(f.run.layers(), (std::vector<std::string>{"NFCLayer:open", "NFCLayer:close"}));
 }
 
 TEST(NFCLayer, ATagWhileTheCameraIsUpClosesTheCameraToo) {

@@ -12,7 +12,7 @@ using cardtest::CardLayerRun;
 
 struct ThiefFixture {
   explicit ThiefFixture(const std::string& address = "", bool blocked = false) {
-    run.app->userToken = "demo-token-5f1c2b7a9e";
+    run.app->userToken = "demotoken5f1c2b7a9e";
     if (blocked) run.peer->setDeviceBlocked("demo@liventa.ru", true);
     layer = &openLayer<ThiefAlertLayer>(*run.app, address.empty() ? run.app->settings.workUrl : address,
                                         [this] { ++callbacks; });
@@ -32,7 +32,7 @@ TEST(ThiefAlertLayer, ListsTheUsersBelowTheDescription) {
   f.run.run(500);
   auto posts = f.run.peer->requests("POST", "/");
   ASSERT_EQ(posts.size(), 1u);
-  EXPECT_EQ(posts[0].body, R"({"par":{"action":"userList","token":"demo-token-5f1c2b7a9e"}})");
+  EXPECT_EQ(posts[0].body, R"({"par":{"action":"userList","token":"demotoken5f1c2b7a9e"}})");
   EXPECT_TRUE(f.run.shows("Кого отключить?"));
   EXPECT_TRUE(f.run.shows(kDescr));
   auto& content = f.layer->scrollBox().content();
@@ -81,6 +81,20 @@ TEST(ThiefAlertLayer, AnUnreadableReplyKeepsThePanelUsable) {
   f.run.line("tap \"Сменить пароли\"");
   f.run.run(100);
   EXPECT_EQ(f.run.layers().back(), "WebBox:open");
+}
+
+TEST(ThiefAlertLayer, DestroyedBeforeTheReplyNothingRuns) {
+  CardLayerRun run;
+  run.app->userToken = "demotoken5f1c2b7a9e";
+  run.peer->setDeviceBlocked("demo@liventa.ru", true);
+  int callbacks = 0;
+  auto& layer = openLayer<ThiefAlertLayer>(*run.app, run.app->settings.workUrl, [&] { ++callbacks; });
+  layer.removeSelf();
+  eng::flushRemoved();
+  run.run(600);
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_TRUE(run.notices().empty());
+  EXPECT_EQ(run.rt->currentScreen(), "options");
 }
 
 TEST(ThiefAlertLayer, Shot) {
