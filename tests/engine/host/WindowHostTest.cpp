@@ -97,6 +97,9 @@ TEST_F(WindowHostTest, TheMouseIsTheFingerThroughTheLetterbox) {
     auto* face = run.rt.currentView()->findPath("button.face");
     face->onTouch = [&](const eng::TouchEvent& e) {
       touches.push_back({e.x, e.y});
+      // Quit only once the press and the release are in, however slow the machine.
+      if (touches.size() == 2)
+        run.rt.timers.after(0, [&] { ASSERT_TRUE(run.rt.harness.runLine("quit").ok()); }).detach();
       return false;
     };
     int ww = 0, wh = 0;
@@ -111,7 +114,8 @@ TEST_F(WindowHostTest, TheMouseIsTheFingerThroughTheLetterbox) {
     host.pushMouseButton(true, wx, wy);
     host.pushMouseButton(false, wx, wy);
   });
-  auto q = run.rt.timers.after(300, [&] { ASSERT_TRUE(run.rt.harness.runLine("quit").ok()); });
+  // A guard for a window that never delivers the clicks.
+  auto q = run.rt.timers.after(10000, [&] { ASSERT_TRUE(run.rt.harness.runLine("quit").ok()); });
   {
     SdlLeaksIgnored quiet;
     EXPECT_EQ(host.run(nullptr, false), 0);
