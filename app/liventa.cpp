@@ -3,14 +3,11 @@
 // of the upper layers and starts the run.
 #include <memory>
 
-#include "controller/phone/NFC.h"
 #include "engine/host/RunMain.h"
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "main/Startup.h"
 #include "view/screens/Screens.h"
-#include "view/ui/layer/BlockScreen.h"
-#include "view/ui/panel/Informer.h"
 
 int main(int argc, char** argv) {
   return eng::runMain(
@@ -23,11 +20,7 @@ int main(int argc, char** argv) {
           rt.system.facts().isSimulator = it->get<bool>();
         auto run = std::make_shared<app::App>(rt, std::move(settings));
         app::registerScreens(rt.scenes, *run);
-        app::StartupParts parts;
-        parts.makeBlockScreen = app::makeBlockScreen;
-        parts.makeNfc = app::makeNfc;
-        parts.makeInf = app::makeInf;
-        app::startup(*run, parts);
+        app::startup(*run, app::terminalParts());
         return run;
       },
       LIVENTA_RESOURCE_DIR);

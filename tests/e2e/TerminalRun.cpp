@@ -4,7 +4,6 @@
 #include "view/ui/layer/ModalLayer.h"
 #include "main/Startup.h"
 #include "view/screens/Screens.h"
-#include "tests/e2e/TerminalParts.h"
 
 namespace app::e2e {
 

@@ -195,7 +195,9 @@ TEST(RequestString, PostsJsonAndLogsOnlyTheStartOfTheReply) {
   for (auto& e : run.rt->trace.eventsOf("console")) {
     auto line = e["line"].get<std::string>();
     EXPECT_EQ(line.find("sec"), std::string::npos);
-    if (line.rfind("RESPONSE: ", 0) == 0) EXPECT_EQ(line.size(), 10u + 200u);
+    if (line.rfind("RESPONSE: ", 0) == 0) {
+      EXPECT_EQ(line.size(), 10u + 200u);
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/display/Stage.h"
 #include "engine/host/Runtime.h"
 #include "main/App.h"
+#include "main/DisplayHelpers.h"
+#include "main/Paint.h"
 
 namespace app::uikit {
 
@@ -11,31 +13,9 @@ eng::Paint colorPaint(const App& app, const std::string& colorId) {
 }
 
 eng::Paint gradientPaint(const App& app, const std::string& gradId) {
-  GradientStyle g = app.theme.getGradient(gradId);
-  eng::GradientDir dir = eng::GradientDir::Up;
-  if (g.direction == "down") dir = eng::GradientDir::Down;
-  else if (g.direction == "left") dir = eng::GradientDir::Left;
-  else if (g.direction == "right") dir = eng::GradientDir::Right;
-  return eng::Paint::gradient(toEng(g.colors[0]), toEng(g.colors[1]), dir);
+  return app::gradientPaint(app.theme.getGradient(gradId));
 }
 
-Layout layoutOf(const App& app) {
-  return Layout{app.rt.stage.contentWidth(), app.rt.stage.contentHeight()};
-}
-
-void makeFoo(eng::DisplayObject& obj) {
-  eng::Weak<eng::DisplayObject> self(&obj);
-  auto swallow = [self] {
-    if (auto* o = self.get()) {
-      if (auto* st = o->stage()) {
-        st->setFocus(o);
-        st->setFocus(nullptr);
-      }
-    }
-    return true;
-  };
-  obj.onTap = [swallow](const eng::TapEvent&) { return swallow(); };
-  obj.onTouch = [swallow](const eng::TouchEvent&) { return swallow(); };
-}
+Layout layoutOf(const App& app) { return runLayout(app); }
 
 }  // namespace app::uikit

@@ -7,6 +7,8 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "main/Layout.h"
+#include "main/DisplayHelpers.h"
+#include "main/Paint.h"
 #include "main/Theme.h"
 
 namespace app {
@@ -15,7 +17,7 @@ class App;
 
 namespace app::uikit {
 
-inline eng::Color toEng(const Color& c) { return {c[0], c[1], c[2], c[3]}; }
+using app::toEng;
 
 // The theme colour of the id as a solid paint (the theme's fallback for an unknown id).
 eng::Paint colorPaint(const App& app, const std::string& colorId);
@@ -31,8 +33,7 @@ T& add(eng::Group& group, std::unique_ptr<T> child, const std::string& name) {
   return group.insert(std::move(child), name);
 }
 
-// Makes the object take taps and touches and let none through to what lies
-// below: each one gives it the stage's focus, releases it at once and is consumed.
-void makeFoo(eng::DisplayObject& obj);
+// Makes the object take taps and touches and let none through to what lies below.
+using app::makeFoo;
 
 }  // namespace app::uikit
