@@ -84,7 +84,6 @@ void Options::fill() {
 
 void Options::choose(const Value& tariff) {
   app_.option = tariff;
-  eng::Weak<Options> self = this;
   Tariff t(tariff);
   if (!t.asksSum()) {
     readCard();
