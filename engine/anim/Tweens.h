@@ -58,9 +58,9 @@ class Tweens {
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
-  // From the values at the start (after the delay) to the spec's values.
+  // From the values at the start (after the delay) to the TweenSpec's values.
   TweenHandle to(DisplayObject& target, TweenSpec spec);
-  // From the spec's values (set at once) to the values the target has now.
+  // From the TweenSpec's values (set at once) to the values the target has now.
   TweenHandle from(DisplayObject& target, TweenSpec spec);
   // Cancels every tween of this target; none of them completes.
   void cancelAll(const DisplayObject& target);
