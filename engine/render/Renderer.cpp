@@ -383,9 +383,14 @@ void Renderer::resize(int pixelWidth, int pixelHeight) {
 void Renderer::render(const Stage& stage) {
   double cw = std::max(1.0, stage.contentWidth()), ch = std::max(1.0, stage.contentHeight());
   scale_ = std::min(pw_ / cw, ph_ / ch);
+  // The content area keeps the screen's aspect ratio only to a whole content
+  // unit, so a bar under one pixel is no bar: that side is stretched to cover
+  // it rather than leave a half-blended column at the edge.
+  sx_ = pw_ - cw * scale_ < 1 ? pw_ / cw : scale_;
+  sy_ = ph_ - ch * scale_ < 1 ? ph_ / ch : scale_;
   // Whole-pixel bars keep the content's edges sharp.
-  ox_ = std::round((pw_ - cw * scale_) / 2);
-  oy_ = std::round((ph_ - ch * scale_) / 2);
+  ox_ = std::round((pw_ - cw * sx_) / 2);
+  oy_ = std::round((ph_ - ch * sy_) / 2);
 
   cairo_t* cr = cairo_create(impl_->surface);
   // A quarter pixel of curve flattening is invisible and halves the cost of rounded shapes.
@@ -396,14 +401,14 @@ void Renderer::render(const Stage& stage) {
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_translate(cr, ox_, oy_);
-  cairo_scale(cr, scale_, scale_);
+  cairo_scale(cr, sx_, sy_);
   cairo_rectangle(cr, 0, 0, cw, ch);
   cairo_clip(cr);
   const Color& bg = stage.background;
   cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, clamp01(bg.a));
   cairo_paint(cr);
 
-  Painter painter(cr, TextLayouts::shared(), impl_->tints, {ox_, oy_, ox_ + cw * scale_, oy_ + ch * scale_});
+  Painter painter(cr, TextLayouts::shared(), impl_->tints, {ox_, oy_, ox_ + cw * sx_, oy_ + ch * sy_});
   painter.draw(stage, 1);
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS && trace_)
     trace_->console(std::string("@ render: ") + cairo_status_to_string(cairo_status(cr)));

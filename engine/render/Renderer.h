@@ -38,7 +38,7 @@ class Renderer {
   double scale() const { return scale_; }
   double offsetX() const { return ox_; }
   double offsetY() const { return oy_; }
-  Point deviceToContent(double px, double py) const { return {(px - ox_) / scale_, (py - oy_) / scale_}; }
+  Point deviceToContent(double px, double py) const { return {(px - ox_) / sx_, (py - oy_) / sy_}; }
 
   // Outside the content area. The content keeps the screen's aspect ratio, so
   // bars are under a pixel wide: the stage's background hides them (render()).
@@ -65,6 +65,7 @@ class Renderer {
   std::unique_ptr<Impl> impl_;
   int pw_, ph_;
   double scale_ = 1, ox_ = 0, oy_ = 0;
+  double sx_ = 1, sy_ = 1;  // the scale drawn at: scale_, or stretched over a sub-pixel bar
   Trace* trace_ = nullptr;
 };
 
