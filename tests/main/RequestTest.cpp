@@ -1,14 +1,10 @@
 #include "main/Request.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <thread>
 
 #include "AppRun.h"
+#include "tests/support/RawCapture.h"
 
 namespace app::test {
 namespace {
@@ -45,56 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{{{"tariff_id", 7}, {"sum", 0}}, {"tariff_id=7", "sum=0"}},
                       FormCase{Value::object(), {}}));
 
-// A one-shot raw HTTP listener: it keeps the request bytes exactly as sent,
-// header lines with empty values included.
-class RawCapture {
- public:
-  RawCapture() {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(fd_, 4);
-    socklen_t len = sizeof a;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] {
-      int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      char buf[4096];
-      std::string got;
-      while (got.find("\r\n\r\n") == std::string::npos) {
-        ssize_t n = ::recv(c, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        got.append(buf, n);
-      }
-      std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-      ::send(c, reply.data(), reply.size(), 0);
-      ::close(c);
-      raw_ = got;
-    });
-  }
-  ~RawCapture() {
-    ::shutdown(fd_, SHUT_RDWR);
-    ::close(fd_);
-    if (thread_.joinable()) thread_.join();
-  }
-  int port() const { return port_; }
-  std::string take() {
-    if (thread_.joinable()) thread_.join();
-    return raw_;
-  }
-
- private:
-  int fd_ = -1, port_ = 0;
-  std::thread thread_;
-  std::string raw_;
-};
-
 TEST(DoRequest, SendsTheFourHeadersAndAnEmptyTokenBeforeLogin) {
   AppRun run;
-  RawCapture raw;
+  testsup::RawCapture raw;
   run.app->settings.workUrl = "http://127.0.0.1:" + std::to_string(raw.port()) + "/";
   std::string reply;
   doRequest(*run.app, "process/companies", Value(""), "GET", [&](const std::string& r) { reply = r; });

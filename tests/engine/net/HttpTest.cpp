@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "tests/support/HttpPeer.h"
+#include "tests/support/RawCapture.h"
 
 namespace {
 
@@ -73,49 +74,6 @@ class SlammingServer {
   std::thread thread_;
 };
 
-// A one-shot server on 127.0.0.1 that keeps the raw request text: the HTTP
-// library of HttpPeer drops headers with an empty value, so this one looks
-// at the bytes themselves.
-class RawCapture {
- public:
-  RawCapture() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(fd_, 1);
-    socklen_t len = sizeof a;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] {
-      int c = ::accept(fd_, nullptr, nullptr);
-      if (c < 0) return;
-      char buf[4096];
-      while (raw_.find("\r\n\r\n") == std::string::npos) {
-        ssize_t n = ::recv(c, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        raw_.append(buf, static_cast<size_t>(n));
-      }
-      const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-      ::send(c, reply, sizeof reply - 1, 0);
-      ::close(c);
-    });
-  }
-  ~RawCapture() {
-    ::shutdown(fd_, SHUT_RDWR);
-    ::close(fd_);
-    thread_.join();
-  }
-  int port() const { return port_; }
-  // Read only after the reply has arrived (the thread has written it by then).
-  const std::string& raw() const { return raw_; }
-
- private:
-  int fd_, port_ = 0;
-  std::string raw_;
-  std::thread thread_;
-};
-
 class HttpTest : public ::testing::Test {
  protected:
   // Runs the loop until the transfer is over (bounded real time).
@@ -162,12 +120,12 @@ TEST_F(HttpTest, HeadersAndBodyReachThePeerAsSent) {
 }
 
 TEST_F(HttpTest, AnEmptyHeaderValueIsStillSent) {
-  RawCapture cap;
+  testsup::RawCapture cap;
   auto r = send({"GET", "http://127.0.0.1:" + std::to_string(cap.port()) + "/p", {{"x-access-token", ""}}, ""});
   ASSERT_TRUE(r);
   EXPECT_FALSE(r->isError) << r->errorText;
   EXPECT_EQ(r->body, "ok");
-  EXPECT_NE(cap.raw().find("\r\nx-access-token:\r\n"), std::string::npos) << cap.raw();
+  EXPECT_NE(cap.take().find("\r\nx-access-token:\r\n"), std::string::npos) << cap.take();
 }
 
 TEST_F(HttpTest, EveryMethodCarriesItsBody) {
