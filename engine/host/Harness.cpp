@@ -246,13 +246,7 @@ Result<void> Harness::waitMs(double ms) {
     holdUntil_ = rt_.now() + ms;  // the window host holds further lines until then
     return {};
   }
-  double start = rt_.now();
-  // Whole frames, then the rest as one shorter step: the clock ends exactly at start + ms.
-  for (long k = 1;; ++k) {
-    double target = std::min(start + ms, start + k * Runtime::kFrameMs);
-    rt_.stepTo(target);
-    if (quit_ || target >= start + ms) break;
-  }
+  rt_.runFor(ms, [this] { return quit_; });
   return {};
 }
 

@@ -1,5 +1,6 @@
 #include "engine/host/Runtime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -132,6 +133,15 @@ void Runtime::stepTo(double t) {
   guard([&] { scenes.update(); });
   guard([] { flushRemoved(); });
   if (DisplayObject::takeDirty() && presenter) guard(presenter);
+}
+
+void Runtime::runFor(double ms, const std::function<bool()>& stop) {
+  double start = now();
+  for (long k = 1;; ++k) {
+    double target = std::min(start + ms, start + k * kFrameMs);
+    stepTo(target);
+    if ((stop && stop()) || target >= start + ms) break;
+  }
 }
 
 void Runtime::pollNetwork() {

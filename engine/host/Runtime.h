@@ -106,6 +106,9 @@ class Runtime {
   void step(double dtMs);
   // The same step, with the manual clock set to appTimeMs (exact frame times).
   void stepTo(double appTimeMs);
+  // Runs ms of app time on the manual clock in frame steps, the last one
+  // shorter so the clock ends exactly at now + ms (the harness's `wait`).
+  void runFor(double ms, const std::function<bool()>& stop = nullptr);
   // Input phase alone, then flush and draw: the window host runs it for an
   // event between frames, the harness after a tap.
   void deliverInput();

@@ -64,13 +64,7 @@ void TerminalRun::start() {
   return ::testing::AssertionSuccess();
 }
 
-void TerminalRun::run(double ms) {
-  double end = rt->now() + ms;
-  while (rt->now() < end) {
-    for (int i = 0; i < 100 && rt->http.inFlight(); ++i) rt->http.poll(50);
-    rt->step(eng::Runtime::kFrameMs);
-  }
-}
+void TerminalRun::run(double ms) { rt->runFor(ms); }
 
 std::vector<nlohmann::json> TerminalRun::events(const std::string& ev) const {
   std::vector<nlohmann::json> out;

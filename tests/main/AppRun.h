@@ -63,13 +63,7 @@ class AppRun {
     app->blockScreen = &veils;
   }
   // Runs app time in frame steps; a request in flight holds the clock.
-  void run(double ms) {
-    double end = rt->now() + ms;
-    while (rt->now() < end) {
-      for (int i = 0; i < 100 && rt->http.inFlight(); ++i) rt->http.poll(50);
-      rt->step(eng::Runtime::kFrameMs);
-    }
-  }
+  void run(double ms) { rt->runFor(ms); }
   std::string screen() const { return rt->scenes.currentId(); }
 
   testsup::TempSandbox sandbox;

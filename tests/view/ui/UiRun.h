@@ -50,13 +50,7 @@ class UiRun {
   }
 
   // Runs app time in frame steps; a transfer in flight holds the clock.
-  void run(double ms) {
-    double end = rt->now() + ms;
-    while (rt->now() < end - 1e-9) {
-      for (int i = 0; i < 100 && rt->http.inFlight(); ++i) rt->http.poll(50);
-      rt->step(eng::Runtime::kFrameMs);
-    }
-  }
+  void run(double ms) { rt->runFor(ms); }
   // Waits (real time, bounded) until no transfer is in flight, stepping the clock.
   void settle() {
     for (int i = 0; i < 200 && rt->http.inFlight(); ++i) {

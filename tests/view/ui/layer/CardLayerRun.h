@@ -97,13 +97,7 @@ class CardLayerRun {
   }
 
   // Runs app time in frame steps; a request in flight holds the clock.
-  void run(double ms) {
-    double end = rt->now() + ms;
-    while (rt->now() < end - 1e-9) {
-      for (int i = 0; i < 100 && rt->http.inFlight(); ++i) rt->http.poll(50);
-      rt->step(eng::Runtime::kFrameMs);
-    }
-  }
+  void run(double ms) { rt->runFor(ms); }
   // One harness line; fails the test when it fails.
   void line(const std::string& command) {
     auto r = rt->harness.runLine(command);

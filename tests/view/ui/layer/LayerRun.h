@@ -44,10 +44,7 @@ class LayerRun {
   }
 
   // Runs app time in frame steps.
-  void run(double ms) {
-    double end = rt->now() + ms;
-    while (rt->now() < end) rt->step(eng::Runtime::kFrameMs);
-  }
+  void run(double ms) { rt->runFor(ms); }
   // One harness line (tap, key, net, shot, ...); fails the test when it fails.
   void line(const std::string& command) {
     auto r = rt->harness.runLine(command);
