@@ -1,6 +1,7 @@
 #include "main/App.h"
 
 #include "controller/db/DbRegistry.h"
+#include "controller/file/File.h"
 #include "controller/info/Flurry.h"
 #include "controller/info/Thanks.h"
 #include "controller/log/Log.h"

@@ -35,6 +35,7 @@ class Thanks;
 class Facebook;
 class Ping;
 class NFC;
+class File;
 struct System;
 
 // The notice banner as the shell sees it (the component library makes it).
@@ -117,6 +118,8 @@ class App : public eng::Tracked {
   Veils* blockScreen = nullptr;
   std::unique_ptr<app::History> History;
   std::unique_ptr<LoadSave> saver;
+  std::unique_ptr<File> ITEMS;  // the goods list file "items.json"
+  Value ITEMS_OBJ;              // its content as loaded at start-up
   std::unique_ptr<DbRegistry> dbs;  // one connection per database file for the run
   std::unique_ptr<app::System> Sys;
   std::unique_ptr<DeviceId> deviceKey;  // Cfg's scrambling key, made from Sys

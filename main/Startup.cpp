@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controller/db/DbRegistry.h"
+#include "controller/file/File.h"
 #include "controller/info/Flurry.h"
 #include "controller/info/Thanks.h"
 #include "controller/log/Log.h"
@@ -143,13 +144,16 @@ void startup(App& app, const StartupParts& parts) {
   app.dbs = std::make_unique<DbRegistry>(rt.trace);
   if (parts.makeOrders) parts.makeOrders(app);
 
+  // The first run copies the goods list from the resources into the documents.
+  app.ITEMS = std::make_unique<File>(app.env, "items.json");
+  if (auto items = app.ITEMS->load()) app.ITEMS_OBJ = std::move(*items);
+
   // The scrambled settings are keyed by the device record, so it comes first.
   app.Sys = std::make_unique<System>(System::fromFacts(rt.system.facts()));
   app.deviceKey = std::make_unique<DeviceId>(*app.Sys);
   app.crypto = std::make_unique<Crypto>(*app.deviceKey);
   app.Cfg = std::make_unique<Config>(rt.fs, rt.trace, *app.crypto);
-  app.Log = std::make_unique<Log>(rt.fs, rt.trace);
-  app.Log->init();
+  app.Log = std::make_unique<Log>(rt.fs, rt.trace);  // its constructor makes "Logs"
 
   app.effectType = "crossFade";
   app.effectTime = 500;

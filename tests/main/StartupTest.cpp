@@ -55,8 +55,77 @@ TEST(Startup, SavedLoginIsKeptOutOfTheFileAndOutOfTheTrace) {
   run.run(700);
   for (auto& e : run.rt->trace.events()) {
     EXPECT_EQ(e.dump().find("p&ss"), std::string::npos) << e.dump();
+    EXPECT_EQ(e.dump().find("p%26ss"), std::string::npos) << e.dump();  // as the form body carries it
     EXPECT_EQ(e.dump().find("saved-token"), std::string::npos) << e.dump();
   }
+}
+
+int consoleCount(AppRun& run, const std::string& line) {
+  int n = 0;
+  for (auto& e : run.rt->trace.eventsOf("console")) n += e["line"] == line;
+  return n;
+}
+
+TEST(Startup, MakesTheSingletonsInTheirOrder) {
+  AppRun run;
+  std::vector<std::string> seen;
+  App& a = *run.app;
+  StartupParts parts;
+  parts.makeBlockScreen = [&](App&) { seen.push_back("blockScreen"); };
+  parts.makeNfc = [&](App&) { seen.push_back("nfc"); };
+  parts.makeOrders = [&](App& app) {
+    seen.push_back(app.dbs && !app.ITEMS && !app.Cfg ? "orders" : "orders out of order");
+  };
+  parts.makeInf = [&](App& app) {
+    seen.push_back(app.ITEMS && app.Cfg && app.Log && app.Sys && !app.Stat && !app.FB ? "Inf" : "Inf out of order");
+  };
+  startup(a, parts);
+  EXPECT_EQ(seen, (std::vector<std::string>{"blockScreen", "nfc", "orders", "Inf"}));
+  EXPECT_TRUE(a.Stat && a.Thx && a.FB);
+  // The log's constructor makes its folder; the start-up does not run it twice.
+  EXPECT_EQ(consoleCount(run, "Logs:init"), 1);
+  EXPECT_TRUE(std::filesystem::is_directory(run.rt->fs.path("Logs", eng::Dir::Documents)));
+}
+
+TEST(Startup, NfcIsNotMadeOnIos) {
+  for (const char* platform : {"android", "ios"}) {
+    eng::Options o;
+    o.headless = true;
+    testsup::TempSandbox box;
+    o.sandbox = box.path();
+    o.resources = LIVENTA_SOURCE_DIR;
+    o.platform = platform;
+    eng::Runtime rt(o);
+    rt.scenes.add("lobby", [] { return std::make_unique<eng::Scene>(); });
+    Settings s;
+    s.onlineTestHost = "127.0.0.1:" + std::to_string(testsup::closedPort());
+    App a(rt, s);
+    bool made = false;
+    StartupParts parts;
+    parts.makeNfc = [&](App&) { made = true; };
+    startup(a, parts);
+    EXPECT_EQ(made, std::string(platform) != "ios") << platform;
+  }
+}
+
+TEST(Startup, FirstStartCopiesTheGoodsListIntoTheDocuments) {
+  AppRun run;
+  startup(*run.app, {});
+  std::string resource = slurp(std::filesystem::path(LIVENTA_SOURCE_DIR) / "data/ru/_interface/items.json");
+  auto expected = parseJson(resource);
+  ASSERT_TRUE(expected);
+  auto stored = parseJson(slurp(run.rt->fs.path("items.json", eng::Dir::Documents)));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*stored, *expected);
+  EXPECT_EQ(run.app->ITEMS_OBJ, *expected);
+}
+
+TEST(Startup, KeepsTheGoodsListOfTheDocuments) {
+  AppRun run;
+  std::filesystem::create_directories(run.rt->fs.path("items.json", eng::Dir::Documents).parent_path());
+  std::ofstream(run.rt->fs.path("items.json", eng::Dir::Documents)) << R"([{"name":"Чай","price":"120"}])";
+  startup(*run.app, {});
+  EXPECT_EQ(run.app->ITEMS_OBJ, (Value::array({Value{{"name", "Чай"}, {"price", "120"}}})));
 }
 
 struct AuthCase {
