@@ -32,8 +32,11 @@ bool ButtonPic::handleTap() {
   pressed_ = true;
   app_.rt.stage.setFocus(this);
   bgActive_->isVisible = true;
-  restX_ = x;
-  restY_ = y;
+  // Pressed again while still springing back: the place it springs back to stays.
+  if (!press_.active()) {
+    restX_ = x;
+    restY_ = y;
+  }
 
   eng::TweenSpec fade;
   fade.set(eng::Prop::Alpha, 1);

@@ -205,6 +205,20 @@ TEST_F(ButtonTest, ButtonPicOneActionPerPressAndSetFunctionKeepsTheParameter) {
   EXPECT_EQ(calls, (std::vector<std::string>{"new:p"}));
 }
 
+TEST_F(ButtonTest, ButtonPicPressedAgainWhileReleasingComesBackToItsPlace) {
+  auto& b = put(std::make_unique<ButtonPic>(app, "scan", 120, 120, record("pic"), "p"));
+  for (double gap : {200.0, 250.0}) {
+    run.tapOn(b.bg());
+    run.run(gap);  // the action has run; the button is on its way back
+    run.tapOn(b.bg());
+    run.run(600);
+    EXPECT_DOUBLE_EQ(b.xScale, 1);
+    EXPECT_DOUBLE_EQ(b.x, 100) << gap;
+    EXPECT_DOUBLE_EQ(b.y, 200) << gap;
+  }
+  EXPECT_EQ(calls.size(), 4u);
+}
+
 TEST_F(ButtonTest, ButtonPicLooksFromItsStyle) {
   const PicButtonStyle& st = app.theme.getPicButton("call");
   ButtonPic b(app, "call", 120, 100);
