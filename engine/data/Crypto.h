@@ -19,6 +19,9 @@ std::string base64Encode(std::string_view bytes);  // with "=" padding
 std::optional<std::string> base64Decode(std::string_view text);
 // URL-safe alphabet ("-", "_"), no padding; decoding accepts it with or without.
 std::string base64UrlEncode(std::string_view bytes);
+// RFC 3986 percent-encoding: every byte but the unreserved characters (and
+// those in `alsoKeep`) becomes "%" and two upper-case hex digits.
+std::string percentEncode(std::string_view text, std::string_view alsoKeep = {});
 std::optional<std::string> base64UrlDecode(std::string_view text);
 
 // Compares two secrets without leaking where they differ through timing.

@@ -1,26 +1,13 @@
 #include "engine/native/MailForm.h"
 
 #include "engine/core/Trace.h"
+#include "engine/data/Crypto.h"
 
 namespace eng {
 namespace {
 // Everything but the unreserved characters is encoded, so no part of the
 // message can add a header or a recipient of its own.
-std::string enc(const std::string& s) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-        c == '.' || c == '~' || c == '@') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+std::string enc(const std::string& s) { return percentEncode(s, "@"); }
 
 std::string list(const std::vector<std::string>& v) {
   std::string out;

@@ -1,5 +1,6 @@
 #include "model/guestcard/Protocol.h"
 
+#include "engine/data/Crypto.h"
 #include "main/Encoding.h"
 
 namespace app {
@@ -74,21 +75,6 @@ StolenDeviceReply judgeStolenDeviceReply(const std::string& text) {
   return r;
 }
 
-std::string pathEncode(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                c == '.' || c == '_' || c == '~';
-    if (keep) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+std::string pathEncode(const std::string& text) { return eng::percentEncode(text); }
 
 }  // namespace app

@@ -111,3 +111,10 @@ TEST(RandomTest, OneGeneratorForTheRunAndDrawsStayInRange) {
 }
 
 }  // namespace
+
+TEST(PercentEncode, KeepsOnlyTheUnreservedAndWhatIsAskedFor) {
+  EXPECT_EQ(eng::percentEncode("AZaz09-._~"), "AZaz09-._~");
+  EXPECT_EQ(eng::percentEncode("12/../id ä?"), "12%2F..%2Fid%20%C3%A4%3F");
+  EXPECT_EQ(eng::percentEncode("a@b.ru"), "a%40b.ru");
+  EXPECT_EQ(eng::percentEncode("a@b.ru", "@"), "a@b.ru");
+}
