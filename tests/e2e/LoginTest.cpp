@@ -2,23 +2,15 @@
 // empty fields, offline, unreadable replies and the support calls.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "main/SavedLogin.h"
 #include "tests/e2e/OneShotHost.h"
 #include "tests/e2e/TerminalRun.h"
 #include "tests/support/HttpPeer.h"
+#include "tests/support/Files.h"
 
 namespace app::e2e {
 namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 size_t count(const std::vector<std::string>& v, const std::string& x) { return std::count(v.begin(), v.end(), x); }
 
@@ -35,7 +27,7 @@ TEST(Login, SavesTheLoginAndOpensTheCompaniesWithTheToken) {
   EXPECT_EQ(run.app->userToken, "demotoken5f1c2b7a9e");
 
   // The file keeps login and token; the password lives in the credential store only.
-  auto file = nlohmann::json::parse(slurp(run.documents("id")));
+  auto file = nlohmann::json::parse(testsup::readFile(run.documents("id")));
   EXPECT_EQ(file, nlohmann::json::array({"demo@liventa.ru", "", "demotoken5f1c2b7a9e"}));
   EXPECT_EQ(run.rt->credentials->load("demo@liventa.ru"), "demo1234");
 

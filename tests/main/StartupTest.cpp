@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "AppRun.h"
 #include "main/SavedLogin.h"
+#include "tests/support/Files.h"
 
 namespace app::test {
 namespace {
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void saveLogin(AppRun& run, const std::string& token = "saved-token") {
   ASSERT_TRUE((SavedLogin{"staff@venue.ru", "p&ss=1", token}.save(*run.app)));
@@ -47,7 +39,7 @@ TEST(Startup, SavedLoginOfflineOpensCompaniesWithTheSavedToken) {
 TEST(Startup, SavedLoginIsKeptOutOfTheFileAndOutOfTheTrace) {
   AppRun run;
   saveLogin(run);
-  std::string file = slurp(run.rt->fs.path("id", eng::Dir::Documents));
+  std::string file = testsup::readFile(run.rt->fs.path("id", eng::Dir::Documents));
   EXPECT_EQ(file.find("p&ss=1"), std::string::npos);
   EXPECT_NE(file.find("staff@venue.ru"), std::string::npos);
   run.peer.on("POST", "/auth", {200, R"({"success":true,"token":"new"})"});
@@ -111,10 +103,10 @@ TEST(Startup, NfcIsNotMadeOnIos) {
 TEST(Startup, FirstStartCopiesTheGoodsListIntoTheDocuments) {
   AppRun run;
   startup(*run.app, {});
-  std::string resource = slurp(std::filesystem::path(LIVENTA_SOURCE_DIR) / "data/ru/_interface/items.json");
+  std::string resource = testsup::readFile(std::filesystem::path(LIVENTA_SOURCE_DIR) / "data/ru/_interface/items.json");
   auto expected = parseJson(resource);
   ASSERT_TRUE(expected);
-  auto stored = parseJson(slurp(run.rt->fs.path("items.json", eng::Dir::Documents)));
+  auto stored = parseJson(testsup::readFile(run.rt->fs.path("items.json", eng::Dir::Documents)));
   ASSERT_TRUE(stored);
   EXPECT_EQ(*stored, *expected);
   EXPECT_EQ(run.app->ITEMS_OBJ, *expected);
@@ -140,7 +132,7 @@ class StartupAuth : public ::testing::TestWithParam<AuthCase> {};
 TEST_P(StartupAuth, JudgesTheRepeatedLogin) {
   AppRun run;
   saveLogin(run);
-  auto idBefore = slurp(run.rt->fs.path("id", eng::Dir::Documents));
+  auto idBefore = testsup::readFile(run.rt->fs.path("id", eng::Dir::Documents));
   run.peer.on("POST", "/auth", {200, GetParam().reply, "application/json"});
   startup(*run.app, {});
   run.run(700);
@@ -155,7 +147,7 @@ TEST_P(StartupAuth, JudgesTheRepeatedLogin) {
     EXPECT_TRUE(run.notices.said.empty());
   }
   // Neither outcome rewrites the saved login, and the saved token stays in use.
-  EXPECT_EQ(slurp(run.rt->fs.path("id", eng::Dir::Documents)), idBefore);
+  EXPECT_EQ(testsup::readFile(run.rt->fs.path("id", eng::Dir::Documents)), idBefore);
   EXPECT_EQ(run.app->userToken, "saved-token");
 }
 

@@ -13,6 +13,7 @@
 
 #include "tests/support/HttpPeer.h"
 #include "tests/support/RawCapture.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ namespace fs = std::filesystem;
 struct Owner : eng::Tracked {
   int replies = 0;
 };
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Everything in a directory besides the named files (stray temporaries).
 std::vector<std::string> othersIn(const fs::path& dir, const std::vector<std::string>& known) {
@@ -335,7 +331,7 @@ TEST_F(DownloadTest, ACompleteDownloadLandsWithProgress) {
   ASSERT_TRUE(o.reply);
   EXPECT_FALSE(o.reply->isError) << o.reply->errorText;
   EXPECT_EQ(o.reply->status, 200);
-  EXPECT_EQ(slurp(target), payload);
+  EXPECT_EQ(testsup::readFile(target), payload);
   ASSERT_FALSE(o.progress.empty());
   EXPECT_EQ(o.progress.back().first, static_cast<int64_t>(payload.size()));
   for (size_t i = 1; i < o.progress.size(); ++i) EXPECT_GE(o.progress[i].first, o.progress[i - 1].first);
@@ -364,7 +360,7 @@ TEST_F(DownloadTest, AFailedDownloadKeepsTheEarlierFileAndLeavesNoOther) {
     EXPECT_TRUE(o.reply->isError);
     EXPECT_EQ(fs::exists(target), c.earlier);
     if (c.earlier) {
-      EXPECT_EQ(slurp(target), "good");
+      EXPECT_EQ(testsup::readFile(target), "good");
     }
     EXPECT_TRUE(othersIn(box.path(), {"catalog.json"}).empty());
   }
@@ -385,7 +381,7 @@ TEST_F(DownloadTest, ACancelledOrOrphanedDownloadLeavesNothing) {
   owner.reset();
   settle();
   EXPECT_FALSE(called);
-  EXPECT_EQ(slurp(target), "good");
+  EXPECT_EQ(testsup::readFile(target), "good");
   EXPECT_TRUE(othersIn(box.path(), {"catalog.json"}).empty());
 }
 
@@ -396,7 +392,7 @@ TEST_F(DownloadTest, NetworkOffFailsADownload) {
   auto o = fetch(peer.url("/f"));
   ASSERT_TRUE(o.reply);
   EXPECT_TRUE(o.reply->isError);
-  EXPECT_EQ(slurp(target), "good");
+  EXPECT_EQ(testsup::readFile(target), "good");
   EXPECT_EQ(peer.count(), 0u);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/data/Crypto.h"
 #include "tests/support/HttpPeer.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ unsigned modeOf(const fs::path& p) {
   struct stat st {};
   ::stat(p.c_str(), &st);
   return st.st_mode & 0777;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class CredentialStoreTest : public ::testing::Test {
@@ -76,7 +72,7 @@ TEST_F(CredentialStoreTest, FilesAreOwnerOnlyAndHoldNoPassword) {
   EXPECT_EQ(modeOf(storeFile), 0600u);
   EXPECT_EQ(modeOf(keyFile.parent_path()), 0700u);
   EXPECT_EQ(modeOf(storeFile.parent_path()), 0700u);
-  std::string bytes = slurp(storeFile);
+  std::string bytes = testsup::readFile(storeFile);
   for (auto& pw : {passwords[0], passwords[1]}) {
     EXPECT_EQ(bytes.find(pw), std::string::npos);
     EXPECT_EQ(bytes.find(eng::base64Encode(pw)), std::string::npos);
@@ -85,10 +81,10 @@ TEST_F(CredentialStoreTest, FilesAreOwnerOnlyAndHoldNoPassword) {
   EXPECT_EQ(bytes.find("a@b.ru"), std::string::npos) << "logins are sealed too";
   // Each save seals with a fresh nonce: the same content never gives the same bytes.
   ASSERT_TRUE(store->save("c@d.ru", passwords[1]));
-  EXPECT_NE(slurp(storeFile), bytes);
+  EXPECT_NE(testsup::readFile(storeFile), bytes);
   for (auto& e : fs::recursive_directory_iterator(box.path()))
     if (e.is_regular_file()) {
-      EXPECT_EQ(slurp(e.path()).find(passwords[0]), std::string::npos) << e.path();
+      EXPECT_EQ(testsup::readFile(e.path()).find(passwords[0]), std::string::npos) << e.path();
     }
 }
 
@@ -100,7 +96,7 @@ TEST_F(CredentialStoreTest, NoPasswordReachesTheTraceOrTheConsole) {
   ASSERT_TRUE(store->save("a@b.ru", passwords[0]));
   store->load("a@b.ru");
   // Damage the store so that the failure paths speak as well.
-  std::string bytes = slurp(storeFile);
+  std::string bytes = testsup::readFile(storeFile);
   bytes[bytes.size() / 2] ^= 0x01;
   std::ofstream(storeFile, std::ios::binary) << bytes;
   EXPECT_FALSE(store->load("a@b.ru"));
@@ -117,7 +113,7 @@ TEST_F(CredentialStoreTest, ADamagedStoreOrALostKeyReadsAsNothingAndRecovers) {
     std::function<void()> damage;
   } cases[] = {
       {"a flipped byte", [&] {
-         std::string b = slurp(storeFile);
+         std::string b = testsup::readFile(storeFile);
          b[b.size() - 1] ^= 0x80;
          std::ofstream(storeFile, std::ios::binary) << b;
        }},

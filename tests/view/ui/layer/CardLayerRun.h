@@ -23,6 +23,7 @@
 #include "view/ui/layer/BlockScreen.h"
 #include "view/ui/panel/Informer.h"
 #include "view/ui/panel/TextBar.h"
+#include "tests/support/RunQueries.h"
 
 namespace app::cardtest {
 
@@ -103,15 +104,9 @@ class CardLayerRun {
     auto r = rt->harness.runLine(command);
     EXPECT_TRUE(r) << command << ": " << (r ? "" : r.error());
   }
-  bool shows(const std::string& text) const {
-    for (auto* t : rt->harness.visibleTexts())
-      if (t->text() == text) return true;
-    return false;
-  }
+  bool shows(const std::string& text) const { return testsup::shows(*rt, text); }
   std::vector<std::string> events(const std::string& ev, const std::string& member) const {
-    std::vector<std::string> out;
-    for (auto& e : rt->trace.eventsOf(ev)) out.push_back(e.value(member, std::string()));
-    return out;
+    return testsup::traced(*rt, ev, member);
   }
   std::vector<std::string> sounds() const { return events("sound", "id"); }
   std::vector<std::string> urls() const { return events("url", "url"); }

@@ -17,6 +17,7 @@
 #include "tests/support/HttpPeer.h"
 #include "view/ui/layer/BlockScreen.h"
 #include "view/ui/panel/Informer.h"
+#include "tests/support/RunQueries.h"
 
 namespace app::layertest {
 
@@ -50,15 +51,9 @@ class LayerRun {
     auto r = rt->harness.runLine(command);
     ASSERT_TRUE(r) << command << ": " << r.error();
   }
-  bool shows(const std::string& text) const {
-    for (auto* t : rt->harness.visibleTexts())
-      if (t->text() == text) return true;
-    return false;
-  }
+  bool shows(const std::string& text) const { return testsup::shows(*rt, text); }
   std::vector<std::string> events(const std::string& ev, const std::string& member) const {
-    std::vector<std::string> out;
-    for (auto& e : rt->trace.eventsOf(ev)) out.push_back(e.value(member, std::string()));
-    return out;
+    return testsup::traced(*rt, ev, member);
   }
   eng::Group& overlay() { return rt->stage.overlayLayer(); }
   Informer& inf() { return *static_cast<Informer*>(app->Inf); }

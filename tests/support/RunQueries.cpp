@@ -1,0 +1,19 @@
+#include "tests/support/RunQueries.h"
+
+#include "engine/host/Runtime.h"
+
+namespace testsup {
+
+bool shows(const eng::Runtime& rt, const std::string& text) {
+  for (auto* t : rt.harness.visibleTexts())
+    if (t->text() == text) return true;
+  return false;
+}
+
+std::vector<std::string> traced(const eng::Runtime& rt, const std::string& ev, const std::string& member) {
+  std::vector<std::string> out;
+  for (auto& e : rt.trace.eventsOf(ev)) out.push_back(e.value(member, std::string()));
+  return out;
+}
+
+}  // namespace testsup
