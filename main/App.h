@@ -62,6 +62,13 @@ class Veils {
   virtual void addOnBack(std::function<void()> cb) = 0;
 };
 
+// The busy layer as the shell sees it: at most one is kept; off removes it.
+class Busy {
+ public:
+  virtual ~Busy() = default;
+  virtual void setBusy(bool on) = 0;
+};
+
 struct HistoryEntry {
   std::string id;
   std::string effect;
@@ -116,6 +123,7 @@ class App : public eng::Tracked {
   // Singletons made by the start-up; not owned here when made by upper layers.
   NoticeBoard* Inf = nullptr;
   Veils* blockScreen = nullptr;
+  Busy* busy = nullptr;  // made by the component library; none in bare shell tests
   std::unique_ptr<app::History> History;
   std::unique_ptr<LoadSave> saver;
   std::unique_ptr<File> ITEMS;  // the goods list file "items.json"
