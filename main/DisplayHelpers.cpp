@@ -302,9 +302,21 @@ eng::TweenHandle bump(App& app, eng::DisplayObject& obj, double time, double del
   return app.rt.tweens.from(obj, std::move(spec));
 }
 
-void destroy(const App& app, eng::DisplayObject* obj) {
+void destroy(App& app, eng::DisplayObject* obj) {
   app.console("destroy");
   if (obj) obj->removeSelf();
+  GC(app);
+}
+
+void GC(App& app) {
+  auto left = app.rt.renderSystem.collect();
+  auto kb = (left.heapBytes + 1023) / 1024;
+  app.console("--/GC: " + std::to_string(kb) + " / " + numberText(double(left.textureBytes) / 1e6));
+}
+
+void kill(const App& app, eng::Handle& listener) {
+  app.console(std::string("## kill. type=") + (listener.active() ? "function" : "nil"));
+  listener.cancel();
 }
 
 void delPanObjects(const App& app, const std::vector<eng::Weak<eng::DisplayObject>>& targets) {

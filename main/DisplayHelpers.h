@@ -137,8 +137,15 @@ void cancel(eng::TweenHandle* tween);
 // `time` (in-out quadratic) after `delay`; then `done`. Keep or detach the handle.
 eng::TweenHandle bump(App& app, eng::DisplayObject& obj, double time = 300, double delay = 0,
                       std::function<void()> done = nullptr);
-// "destroy", then removes the object (at the end of the current event).
-void destroy(const App& app, eng::DisplayObject* obj);
+// "destroy", then removes the object (at the end of the current event) and GC.
+void destroy(App& app, eng::DisplayObject* obj);
+// Drops what the engine caches and can rebuild (decoded pictures nothing
+// shows, text layouts), so each is made afresh when next needed; writes
+// "--/GC: <memory in use, KB rounded up> / <picture memory, MB>".
+void GC(App& app);
+// Ends a touch listener of the run (see eng::Input::addTouchListener);
+// writes "## kill. type=<function, or nil for none>".
+void kill(const App& app, eng::Handle& listener);
 // Removes each object still alive, writing "\t del arr[<position from 1>]".
 void delPanObjects(const App& app, const std::vector<eng::Weak<eng::DisplayObject>>& targets);
 

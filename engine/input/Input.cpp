@@ -5,12 +5,57 @@
 
 namespace eng {
 
-struct Input::KeyListener {
-  std::function<bool(const KeyEvent&)> fn;
+namespace {
+
+template <class Ev>
+struct RunListener {
+  std::function<bool(const Ev&)> fn;
   std::weak_ptr<void> owner;
   bool ownerBound = false, cancelled = false;
   bool dead() const { return cancelled || (ownerBound && owner.expired()); }
 };
+
+// Newest first until one handles the event. A snapshot: listeners added now
+// wait for the next event, removed ones are skipped.
+template <class L, class Ev>
+bool dispatchNewestFirst(std::vector<std::shared_ptr<L>>& list, const Ev& e) {
+  auto snapshot = list;
+  bool handled = false;
+  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+    auto& l = *it;
+    if (l->dead()) continue;
+    auto fn = l->fn;
+    if (fn(e)) {
+      handled = true;
+      break;
+    }
+  }
+  std::erase_if(list, [](auto& l) { return l->dead(); });
+  return handled;
+}
+
+template <class L, class Fn>
+Handle addListener(std::vector<std::shared_ptr<L>>& list, Fn fn, std::weak_ptr<void> owner) {
+  auto l = std::make_shared<L>();
+  l->fn = std::move(fn);
+  l->ownerBound = boundToOwner(owner);
+  l->owner = std::move(owner);
+  list.push_back(l);
+  std::weak_ptr<L> w = l;
+  return Handle([w] {
+    if (auto p = w.lock()) p->cancelled = true;
+  });
+}
+
+template <class L>
+size_t alive(const std::vector<std::shared_ptr<L>>& list) {
+  return static_cast<size_t>(std::count_if(list.begin(), list.end(), [](auto& l) { return !l->dead(); }));
+}
+
+}  // namespace
+
+struct Input::KeyListener : RunListener<KeyEvent> {};
+struct Input::TouchListener : RunListener<TouchEvent> {};
 
 bool Input::touch(TouchEvent::Phase phase, double x, double y, int id) {
   using P = TouchEvent::Phase;
@@ -53,7 +98,7 @@ bool Input::dispatchTouch(const TouchEvent& e) {
     auto fn = o->onTouch;
     if (fn(e)) return true;
   }
-  return false;
+  return dispatchNewestFirst(runTouches_, e);
 }
 
 bool Input::dispatchTap(const TapEvent& e) {
@@ -71,37 +116,18 @@ bool Input::dispatchTap(const TapEvent& e) {
   return false;
 }
 
-bool Input::key(const KeyEvent& e) {
-  // A snapshot: listeners added now wait for the next key, removed ones are skipped.
-  auto snapshot = keys_;
-  bool handled = false;
-  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
-    auto& l = *it;
-    if (l->dead()) continue;
-    auto fn = l->fn;
-    if (fn(e)) {
-      handled = true;
-      break;
-    }
-  }
-  std::erase_if(keys_, [](auto& l) { return l->dead(); });
-  return handled;
-}
+bool Input::key(const KeyEvent& e) { return dispatchNewestFirst(keys_, e); }
 
 Handle Input::addKeyListener(std::function<bool(const KeyEvent&)> fn, std::weak_ptr<void> owner) {
-  auto l = std::make_shared<KeyListener>();
-  l->fn = std::move(fn);
-  l->ownerBound = boundToOwner(owner);
-  l->owner = std::move(owner);
-  keys_.push_back(l);
-  std::weak_ptr<KeyListener> w = l;
-  return Handle([w] {
-    if (auto p = w.lock()) p->cancelled = true;
-  });
+  return addListener(keys_, std::move(fn), std::move(owner));
 }
 
-size_t Input::keyListeners() const {
-  return static_cast<size_t>(std::count_if(keys_.begin(), keys_.end(), [](auto& l) { return !l->dead(); }));
+size_t Input::keyListeners() const { return alive(keys_); }
+
+Handle Input::addTouchListener(std::function<bool(const TouchEvent&)> fn, std::weak_ptr<void> owner) {
+  return addListener(runTouches_, std::move(fn), std::move(owner));
 }
+
+size_t Input::touchListeners() const { return alive(runTouches_); }
 
 }  // namespace eng

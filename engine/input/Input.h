@@ -47,6 +47,11 @@ class Input {
   Handle addKeyListener(std::function<bool(const KeyEvent&)> fn, std::weak_ptr<void> owner = {});
   size_t keyListeners() const;
 
+  // Touches of the run: a touch that no display object handled (and none has
+  // the focus) goes to these, newest first, until one answers true.
+  Handle addTouchListener(std::function<bool(const TouchEvent&)> fn, std::weak_ptr<void> owner = {});
+  size_t touchListeners() const;
+
  private:
   struct Track {
     double xStart, yStart, startTime, farthest = 0;
@@ -56,6 +61,8 @@ class Input {
   const Clock& clock_;
   std::map<int, Track> touches_;
   std::vector<std::shared_ptr<KeyListener>> keys_;
+  struct TouchListener;
+  std::vector<std::shared_ptr<TouchListener>> runTouches_;
 };
 
 }  // namespace eng

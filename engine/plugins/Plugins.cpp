@@ -23,7 +23,7 @@ Plugins::Plugins(Trace& trace, Timers& timers, const Clock& clock, bool desktop)
       social_(trace, timers),
       printer_(trace, timers),
       toast_(trace),
-      speech_(trace) {}
+      speech_(trace, timers) {}
 
 void registerPluginCommands(Plugins& p, const CommandRegistrar& add) {
   Plugins* pl = &p;  // the host keeps its plug-ins as long as its harness

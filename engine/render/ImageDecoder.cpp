@@ -95,4 +95,19 @@ std::shared_ptr<const Bitmap> ImageDecoder::load(const std::filesystem::path& fi
   return b;
 }
 
+size_t ImageDecoder::trim() {
+  size_t released = bytes_;
+  recent_.clear();
+  bytes_ = 0;
+  std::erase_if(slots_, [](auto& kv) { return kv.second.bitmap.expired(); });
+  return released;
+}
+
+size_t ImageDecoder::liveBytes() const {
+  size_t sum = 0;
+  for (auto& [key, slot] : slots_)
+    if (auto b = slot.bitmap.lock()) sum += b->pixels.size() * 4;
+  return sum;
+}
+
 }  // namespace eng

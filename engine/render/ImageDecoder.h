@@ -28,6 +28,11 @@ class ImageDecoder : public BitmapLoader {
   void setTrace(Trace* t) { trace_ = t; }  // not owned; null: failures go unreported
   size_t cachedBytes() const { return bytes_; }
   int decodeCount() const { return decodes_; }  // files actually decoded so far
+  // Drops the bitmaps only the cache holds; pictures still shown keep theirs.
+  // Answers the bytes released from the cache.
+  size_t trim();
+  // Bytes of the decoded bitmaps still alive (shown, or held by the cache).
+  size_t liveBytes() const;
 
  private:
   struct Slot {

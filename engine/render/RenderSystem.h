@@ -18,6 +18,15 @@ class RenderSystem {
   TextLayouts& text() { return TextLayouts::shared(); }
   ImageDecoder& images() { return images_; }
 
+  struct Collected {
+    size_t heapBytes = 0;     // allocated by the process after the collection
+    size_t textureBytes = 0;  // decoded bitmaps still alive
+  };
+  // Drops what the caches hold and can rebuild (bitmaps no picture shows,
+  // every text layout), hands freed memory back to the system and answers
+  // what is left in use.
+  Collected collect();
+
  private:
   ImageDecoder images_;
   TextMeasurer* prevMeasurer_;

@@ -70,6 +70,12 @@ TextLayouts::~TextLayouts() {
   g_object_unref(fontMap_);
 }
 
+void TextLayouts::trim() {
+  for (auto& [style, e] : lru_) g_object_unref(e.layout);
+  lru_.clear();
+  index_.clear();
+}
+
 TextLayouts& TextLayouts::shared() {
   static TextLayouts s;
   return s;

@@ -55,6 +55,10 @@ class TextLayouts : public TextMeasurer {
   FontChoice resolveFace(const std::string& face, bool bold);
   bool hasFamily(const std::string& family);
 
+  // Drops every cached layout; each is laid out afresh when next measured or
+  // drawn. Not while a draw holds an Entry.
+  void trim();
+
   size_t size() const { return lru_.size(); }
   size_t capacity() const { return capacity_; }
 

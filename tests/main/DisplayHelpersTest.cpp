@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "engine/render/Renderer.h"
 #include "tests/main/AppRun.h"
@@ -275,6 +276,44 @@ TEST_F(DisplayHelpers, ButtonActionMayRemoveItsOwnObject) {
   EXPECT_FALSE(weak);
   EXPECT_EQ(scene.find("a"), nullptr);
   EXPECT_EQ(console("destroy"), 1);
+  EXPECT_EQ(console("--/GC: "), 1);
+}
+
+TEST_F(DisplayHelpers, GcDropsCachedPicturesAndSaysWhatIsInUse) {
+  eng::Group g;
+  g.make<eng::Rect>(100, 50).fill = eng::Paint::solid({1, 0, 0, 1});
+  const auto file = run.sandbox.path() / "red.png";
+  ASSERT_TRUE(eng::Renderer::writePng(eng::Renderer::renderBitmap(g), file));
+  auto& images = rt.renderSystem.images();
+  auto& shown = add(scene, eng::Picture::fromFile(file), "pic");
+  eng::Picture::fromFile(file);  // a second load of the same file comes from the cache
+  const int decodes = images.decodeCount();
+  shown.removeSelf();
+  rt.step(0);
+
+  GC(app);
+  auto lines = rt.trace.eventsOf("console");
+  ASSERT_FALSE(lines.empty());
+  const std::string line = lines.back()["line"];
+  // Memory in whole kilobytes, then the picture memory in megabytes: nothing is shown now.
+  EXPECT_TRUE(std::regex_match(line, std::regex(R"(--/GC: [1-9][0-9]* / 0)"))) << line;
+  EXPECT_EQ(images.cachedBytes(), 0u);
+  eng::Picture::fromFile(file);
+  EXPECT_EQ(images.decodeCount(), decodes + 1) << "loaded afresh after GC";
+}
+
+TEST_F(DisplayHelpers, KillEndsARunTouchListener) {
+  int seen = 0;
+  eng::Handle listener = rt.input.addTouchListener([&](const eng::TouchEvent&) { return ++seen > 0; });
+  tap(400, 400);
+  ASSERT_GT(seen, 0);
+  kill(app, listener);
+  seen = 0;
+  tap(400, 400);
+  EXPECT_EQ(seen, 0);
+  EXPECT_EQ(console("## kill. type=function"), 1);
+  kill(app, listener);
+  EXPECT_EQ(console("## kill. type=nil"), 1);
 }
 
 TEST_F(DisplayHelpers, AddWithNoteWritesItAndStoresTheName) {

@@ -284,6 +284,29 @@ TEST_F(InputTest, KeyListenerOfADeadOwnerIsNeverCalled) {
   EXPECT_EQ(input.keyListeners(), 0u);
 }
 
+TEST_F(InputTest, RunTouchListenersGetWhatNoObjectHandled) {
+  square("top", 0, 0);
+  square("passes", 200, 0, false);
+  std::vector<std::string> run;
+  auto older = input.addTouchListener([&](const TouchEvent&) {
+    run.push_back("older");
+    return true;
+  });
+  auto newer = input.addTouchListener([&](const TouchEvent&) {
+    run.push_back("newer");
+    return false;
+  });
+  EXPECT_TRUE(input.touch(P::Began, 50, 50));
+  EXPECT_TRUE(run.empty()) << "the square handled it";
+  EXPECT_TRUE(input.touch(P::Began, 250, 50, 1));
+  EXPECT_EQ(run, (std::vector<std::string>{"newer", "older"}));
+  older.cancel();
+  run.clear();
+  EXPECT_FALSE(input.touch(P::Began, 500, 500, 2));
+  EXPECT_EQ(run, (std::vector<std::string>{"newer"}));
+  EXPECT_EQ(input.touchListeners(), 1u);
+}
+
 TEST_F(InputTest, KeyListenerAddedDuringDispatchWaitsForTheNextKey) {
   int late = 0;
   Handle added;

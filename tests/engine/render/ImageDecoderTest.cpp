@@ -96,6 +96,23 @@ TEST(ImageDecoder, CacheKeepsWithinItsBudget) {
   EXPECT_EQ(dec.decodeCount(), 6) << "the newest stays cached";
 }
 
+TEST(ImageDecoder, TrimDropsOnlyWhatNoPictureHolds) {
+  auto dir = rt::scratch();
+  ImageDecoder dec;
+  auto shown = dec.load(writePng(dir / "shown.png", 10, 10, 1, 0, 0, 1));
+  dec.load(writePng(dir / "gone.png", 20, 10, 1, 0, 0, 1));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(dec.liveBytes(), (100u + 200u) * 4);
+
+  EXPECT_EQ(dec.trim(), (100u + 200u) * 4);
+  EXPECT_EQ(dec.cachedBytes(), 0u);
+  EXPECT_EQ(dec.liveBytes(), 100u * 4) << "the shown picture keeps its bitmap";
+  EXPECT_EQ(dec.load(dir / "shown.png"), shown);
+  EXPECT_EQ(dec.decodeCount(), 2);
+  dec.load(dir / "gone.png");
+  EXPECT_EQ(dec.decodeCount(), 3) << "a dropped bitmap is decoded afresh";
+}
+
 TEST(ImageDecoder, MissingOrBrokenFilesAnswerNullAndSaySo) {
   auto dir = rt::scratch();
   std::ofstream(dir / "bad.png") << "not a picture at all";

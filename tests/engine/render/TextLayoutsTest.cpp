@@ -111,6 +111,17 @@ TEST(TextLayouts, CacheIsBoundedAndAnswersTheSame) {
   EXPECT_EQ(first.height, again.height);
 }
 
+TEST(TextLayouts, TrimEmptiesTheCacheAndLaysOutAfresh) {
+  TextLayouts t(8);
+  TextSize first = t.measure(style("один"));
+  t.measure(style("два"));
+  t.trim();
+  EXPECT_EQ(t.size(), 0u);
+  TextSize again = t.measure(style("один"));
+  EXPECT_EQ(t.size(), 1u);
+  EXPECT_EQ(first.width, again.width);
+}
+
 TEST(TextLayouts, InvalidUtf8IsDrawnWithReplacements) {
   TextLayouts t;
   TextSize s = t.measure(style(std::string("ok\xff\xfe") + "ок"));

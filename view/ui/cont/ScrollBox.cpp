@@ -148,6 +148,7 @@ void ScrollBox::clear() {
   lastY = 0;
   update();
   cont_->scrollToPosition(std::nullopt, 0.0, 0);
+  GC(app_);
 }
 
 eng::DisplayObject* ScrollBox::getById(const std::string& name) const { return content().find(name); }

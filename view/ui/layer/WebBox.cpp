@@ -1,5 +1,6 @@
 #include "view/ui/layer/WebBox.h"
 
+#include "main/DisplayHelpers.h"
 #include "main/Layout.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/text/Line.h"
@@ -38,9 +39,11 @@ void WebBox::remove() {
   if (isClosing()) return;
   // Native views lie above every display object: hide the page so the fade shows.
   if (auto* w = web_.get()) w->isVisible = false;
-  close(500, [cb = callback_, web = web_] {
+  close(500, [cb = callback_, web = web_, run = eng::Weak<App>(&app_)] {
     if (auto* w = web.get()) w->removeSelf();
     if (cb) cb();
+    // The page's pictures and texts are no longer shown.
+    if (auto* a = run.get()) GC(*a);
   });
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// Speaking a text aloud through the engine's speech plug-in, in Russian.
+#include <string>
+
+namespace app {
+
+class App;
+
+// Speaks the text (language "ru-RU", voice "ru-RU-locale", pitch 0.8, volume
+// 0.9, utterance "fish"); writes "say: ended <utterance>" once it has been
+// said. A new text cuts the running one short.
+void say(App& app, const std::string& text);
+
+}  // namespace app
