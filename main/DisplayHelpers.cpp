@@ -212,8 +212,11 @@ void scale(eng::DisplayObject& obj, double factor) {
 
 void align(eng::DisplayObject& obj, const eng::DisplayObject& ref, const std::string& mode) {
   const bool x = mode == "x" || mode == "c", y = mode == "y" || mode == "c";
-  if (x) obj.x = ref.x + (ref.width() / 2 - obj.width() / 2);
-  if (y) obj.y = ref.y + (ref.height() / 2 - obj.height() / 2);
+  // Drawn sizes: a fitted picture is as large as it shows, not as its file.
+  auto drawnW = [](const eng::DisplayObject& o) { return o.width() * std::abs(o.xScale); };
+  auto drawnH = [](const eng::DisplayObject& o) { return o.height() * std::abs(o.yScale); };
+  if (x) obj.x = ref.x + (drawnW(ref) / 2 - drawnW(obj) / 2);
+  if (y) obj.y = ref.y + (drawnH(ref) / 2 - drawnH(obj) / 2);
   if (x || y) eng::DisplayObject::markDirty();
 }
 

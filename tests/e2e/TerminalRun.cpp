@@ -3,6 +3,7 @@
 #include "main/Navigation.h"
 #include "view/ui/layer/ModalLayer.h"
 #include "main/Startup.h"
+#include "tests/support/RunQueries.h"
 #include "view/screens/Screens.h"
 
 namespace app::e2e {
@@ -24,6 +25,7 @@ TerminalRun::TerminalRun(RunSetup setup) {
   o.resources = LIVENTA_SOURCE_DIR;
   o.platform = setup.platform;
   rt = std::make_unique<eng::Runtime>(o);
+  testsup::failOnThemeFallback(rt->trace);
   rt->system.facts().isSimulator = setup.simulator;
 
   Settings s;

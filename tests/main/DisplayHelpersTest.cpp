@@ -147,6 +147,36 @@ TEST_F(DisplayHelpers, AlignCentresOnTheReferenceByMode) {
   EXPECT_EQ(obj.y, 230);
 }
 
+TEST_F(DisplayHelpers, AlignUsesTheDrawnSizeOfScaledObjects) {
+  struct Case {
+    const char* name;
+    double refW, refScale, objW, objScale;
+    double wantX;
+  } cases[] = {
+      {"picture fitted to half its size", 200, 0.5, 50, 1, 25},
+      {"unscaled", 200, 1, 50, 1, 75},
+      {"object scaled up", 100, 1, 20, 2, 30},
+      {"both scaled", 400, 0.25, 40, 0.5, 40},
+      {"mirrored reference", 200, -0.5, 50, 1, 25},
+  };
+  for (auto& c : cases) {
+    eng::Rect ref(c.refW, 10);
+    ref.xScale = ref.yScale = c.refScale;
+    ref.x = 0;
+    ref.y = 0;
+    eng::Rect obj(c.objW, 10);
+    obj.xScale = obj.yScale = c.objScale;
+    align(obj, ref, "x");
+    EXPECT_DOUBLE_EQ(obj.x, c.wantX) << c.name;
+  }
+  // Heights alike: a 100-high reference at half size centres a 10-high object at y 20.
+  eng::Rect ref(100, 100);
+  ref.xScale = ref.yScale = 0.5;
+  eng::Rect obj(10, 10);
+  align(obj, ref, "y");
+  EXPECT_DOUBLE_EQ(obj.y, 20);
+}
+
 TEST(DisplayHelpersFit, ScalesProportionallyIntoTheBox) {
   struct Case {
     double w, h, boxW, boxH;

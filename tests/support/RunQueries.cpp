@@ -1,5 +1,7 @@
 #include "tests/support/RunQueries.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/host/Runtime.h"
 
 namespace testsup {
@@ -14,6 +16,14 @@ std::vector<std::string> traced(const eng::Runtime& rt, const std::string& ev, c
   std::vector<std::string> out;
   for (auto& e : rt.trace.eventsOf(ev)) out.push_back(e.value(member, std::string()));
   return out;
+}
+
+void failOnThemeFallback(eng::Trace& trace) {
+  trace.addObserver([](const nlohmann::ordered_json& e) {
+    if (e.value("ev", "") != "console") return;
+    const std::string line = e.value("line", "");
+    if (line.rfind("@ theme: no ", 0) == 0) ADD_FAILURE() << "missing theme id: " << line;
+  });
 }
 
 }  // namespace testsup

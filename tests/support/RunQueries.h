@@ -5,6 +5,7 @@
 
 namespace eng {
 class Runtime;
+class Trace;
 }
 
 namespace testsup {
@@ -13,5 +14,9 @@ namespace testsup {
 bool shows(const eng::Runtime& rt, const std::string& text);
 // The member of every kept trace event of one kind, in order ("" where absent).
 std::vector<std::string> traced(const eng::Runtime& rt, const std::string& ev, const std::string& member);
+// Fails the running test at every "@ theme: no ..." console line of this
+// trace: a component or screen asking for a theme id the theme lacks. Every
+// fixture that runs components or screens calls it on its run's trace.
+void failOnThemeFallback(eng::Trace& trace);
 
 }  // namespace testsup

@@ -12,6 +12,7 @@
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "tests/support/HttpPeer.h"
+#include "tests/support/RunQueries.h"
 
 namespace app::test {
 
@@ -32,6 +33,7 @@ class UiRun {
     o.sandbox = sandbox.path();
     o.resources = LIVENTA_SOURCE_DIR;
     rt = std::make_unique<eng::Runtime>(o);
+    testsup::failOnThemeFallback(rt->trace);
     Settings s;
     s.onlineTestHost = "127.0.0.1:" + std::to_string(peer.port());
     s.workUrl = peer.url("/");

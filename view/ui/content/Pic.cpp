@@ -54,7 +54,7 @@ void Pic::choose() {
       return showBlank();
     }
     if (!isOnline(app_)) return showBlank();
-    return startDownload(app_.settings.storageUrl + source);
+    return startDownload(app_.settings.storageUrl + source, *file);
   }
   if (startsWith(source, "data/")) return showFile(app_.rt.fs.path(source, eng::Dir::Resource).string());
   if (file && showDocument(*file)) return;
@@ -64,7 +64,7 @@ void Pic::choose() {
       return showBlank();
     }
     if (!isOnline(app_)) return showBlank();
-    return startDownload(source);
+    return startDownload(source, *file);
   }
   showBlank();
 }
@@ -105,8 +105,8 @@ bool Pic::showDocument(const std::string& file) {
   return true;
 }
 
-void Pic::startDownload(const std::string& url) {
-  const std::string file = *safeFileName(url);
+// `file` is the checked name of the source: the joined address may read otherwise.
+void Pic::startDownload(const std::string& url, const std::string& file) {
   // Into a temporary file first: only a complete picture may replace a kept copy.
   const auto tmp = app_.rt.fs.path("pic-" + tempPictureName(), eng::Dir::Temporary);
   loading_ = true;

@@ -58,7 +58,7 @@ class Pic : public eng::Group {
   void showFile(const std::string& absPath);
   void showBlank();
   bool showDocument(const std::string& file);  // false when missing or not a picture
-  void startDownload(const std::string& url);
+  void startDownload(const std::string& url, const std::string& file);
 
   App& app_;
   eng::Rect* bg_;

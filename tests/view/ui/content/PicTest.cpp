@@ -169,6 +169,32 @@ TEST_F(PicTest, RemotePictures) {
   EXPECT_EQ(run.peer.count(), 1u);
 }
 
+TEST_F(PicTest, RemotePictureIsKeptUnderTheNameOfItsSource) {
+  // A picture folder given as a query: the joined address names no file of its own.
+  app.settings.storageUrl = run.peer.url("/get?f=");
+  run.peer.on("GET", "/get", {200, small, "image/png"});
+  Pic tea(app, "tea.png", 100, 0, 0, true);
+  run.settle();
+  EXPECT_EQ(shown(tea), (std::pair<double, double>{60, 30}));
+  EXPECT_EQ(readBytes(run.docs("tea.png")), small);
+}
+
+TEST_F(PicTest, AddressesWithoutASafeNameShowBlankAndSaySo) {
+  run.peer.on("GET", "/", {200, small, "image/png"});
+  for (const std::string& src : {run.peer.url("/?x.png"), run.peer.url("/#a.png"), std::string("http://h/a.png/")}) {
+    Pic p(app, src, 100);
+    run.settle();
+    EXPECT_EQ(shown(p), kBlank) << src;
+  }
+  Pic remote(app, "?tea.png", 100, 0, 0, true);
+  EXPECT_EQ(shown(remote), kBlank);
+  EXPECT_EQ(run.peer.count(), 0u);
+  int said = 0;
+  for (auto& e : run.rt->trace.eventsOf("console"))
+    said += e.value("line", "").rfind("@ Pic: no picture file name in", 0) == 0;
+  EXPECT_EQ(said, 4);
+}
+
 TEST(PicNames, OnlyPlainPictureNamesAreTakenFromAddresses) {
   struct Case {
     const char* address;

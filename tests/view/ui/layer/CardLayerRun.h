@@ -68,6 +68,7 @@ class CardLayerRun {
     o.resources = LIVENTA_SOURCE_DIR;
     o.platform = setup.platform;
     rt = std::make_unique<eng::Runtime>(o);
+    testsup::failOnThemeFallback(rt->trace);
     rt->trace.setKeep(true);
     rt->system.facts().platform = setup.platform;
     rt->system.facts().isSimulator = setup.simulator;

@@ -29,6 +29,7 @@ class LayerRun {
     o.sandbox = sandbox.path();
     o.resources = LIVENTA_SOURCE_DIR;
     rt = std::make_unique<eng::Runtime>(o);
+    testsup::failOnThemeFallback(rt->trace);
     rt->trace.setKeep(true);
     for (const char* id : {"lobby", "companies"})
       rt->scenes.add(id, [] { return std::make_unique<eng::Scene>(); });
