@@ -23,5 +23,5 @@ int main(int argc, char** argv) {
         app::startup(*run, app::terminalParts());
         return run;
       },
-      LIVENTA_RESOURCE_DIR);
+      LIVENTA_RESOURCE_DIR, "data/ru/_interface/config.json");
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Lifetime.h"
 #include "controller/file/LoadSave.h"
 #include "main/Env.h"
+#include "main/Files.h"
 #include "main/Labels.h"
 #include "main/Settings.h"
 #include "main/Sound.h"
@@ -139,6 +140,8 @@ class App : public eng::Tracked {
   std::unique_ptr<Thanks> Thx;
   std::unique_ptr<Facebook> FB;
   std::unique_ptr<Ping> Pinger;
+  // The run's downloader for loadUrl, set by the start-up (none before it).
+  Download download;
   // Singletons of the upper layers (banner, overlay, NFC reader): owned here
   // so that they die with the run, before the engine.
   std::vector<std::shared_ptr<void>> keep;

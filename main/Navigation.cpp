@@ -6,6 +6,14 @@
 
 namespace app {
 
+namespace {
+
+// The scene's own copy of the parameters; a text with a broken UTF-8 byte
+// keeps its place, the byte replaced, instead of stopping the change.
+nlohmann::json sceneParams(const Value& v) { return nlohmann::json::parse(dumpJson(v)); }
+
+}  // namespace
+
 void gotoScreen(App& app, const std::string& id, const Value& params) {
   if (id.empty()) {
     app.console("\tbad id");
@@ -22,7 +30,7 @@ void gotoScreen(App& app, const std::string& id, const Value& params) {
   app.curPage = Value{{"id", id}, {"effect", app.effectType}, {"timer", app.effectTime}};
   if (!params.is_null()) app.params = params;
   if (app.Thx) app.Thx->check(id);
-  app.rt.scenes.gotoScene(id, {app.effectType, app.effectTime, nlohmann::json::parse(app.params.dump())});
+  app.rt.scenes.gotoScene(id, {app.effectType, app.effectTime, sceneParams(app.params)});
 }
 
 void gotoScreen2(App& app, const std::string& id, const Value& dataId) {
@@ -30,7 +38,7 @@ void gotoScreen2(App& app, const std::string& id, const Value& dataId) {
     app.console("@ gotoScreen2: no screen " + id);
     return;
   }
-  nlohmann::json p = {{"dataId", nlohmann::json::parse(dataId.dump())}, {"screenId", id}};
+  nlohmann::json p = {{"dataId", sceneParams(dataId)}, {"screenId", id}};
   app.rt.scenes.gotoScene(id, {"fade", 0, p});
 }
 

@@ -43,14 +43,18 @@ std::string fixPicNamePreview(const std::string& name) { return replace(name, "_
 
 bool isTwinPics(const Value& record, const std::string& picture) {
   if (!record.is_object() || !record.contains("content") || !record["content"].is_array()) return false;
+  auto shows = [&](const Value& e) {
+    if (!e.is_object() || !e.contains("icon")) return false;
+    const Value& icon = e["icon"];
+    return icon.is_array() && !icon.empty() && icon[0].is_string() && icon[0] == picture;
+  };
+  // Sections count as well as goods: deleting a good must not take a picture
+  // its section still shows.
   int count = 0;
   for (const Value& entry : record["content"]) {
+    count += shows(entry);
     if (!entry.is_object() || !entry.contains("content") || !entry["content"].is_array()) continue;
-    for (const Value& child : entry["content"]) {
-      if (!child.is_object() || !child.contains("icon")) continue;
-      const Value& icon = child["icon"];
-      if (icon.is_array() && !icon.empty() && icon[0].is_string() && icon[0] == picture) ++count;
-    }
+    for (const Value& child : entry["content"]) count += shows(child);
   }
   return count >= 2;
 }

@@ -83,6 +83,59 @@ void printrTree(eng::Trace& trace, const Value& v, const std::string& pad) {
 
 }  // namespace
 
+std::string maskSecrets(const std::string& text) {
+  if (auto v = parseJson(text)) {
+    // Without recursion: a reply may nest deeply.
+    std::vector<Value*> todo{&*v};
+    while (!todo.empty()) {
+      Value* cur = todo.back();
+      todo.pop_back();
+      if (cur->is_object()) {
+        for (auto it = cur->begin(); it != cur->end(); ++it)
+          if (secretKey(it.key()))
+            *it = "***";
+          else if (it->is_structured())
+            todo.push_back(&*it);
+      } else if (cur->is_array()) {
+        for (auto& e : *cur)
+          if (e.is_structured()) todo.push_back(&e);
+      }
+    }
+    return dumpJson(*v);
+  }
+  // Not JSON (or cut short): mask the value after each "secret-name":.
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '"') {
+      out += text[i++];
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    end = std::min(end, text.size() - 1);
+    const std::string key = text.substr(i + 1, end - i - 1);
+    out += text.substr(i, end - i + 1);
+    i = end + 1;
+    size_t j = i;
+    while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    if (j >= text.size() || text[j] != ':' || !secretKey(key)) continue;
+    ++j;
+    while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    out += text.substr(i, j - i) + "\"***\"";
+    // Skip the value: a quoted text, or everything up to the next , } or ].
+    if (j < text.size() && text[j] == '"') {
+      ++j;
+      while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+      ++j;
+    } else {
+      while (j < text.size() && text[j] != ',' && text[j] != '}' && text[j] != ']') ++j;
+    }
+    i = std::min(j, text.size());
+  }
+  return out;
+}
+
 void printr(eng::Trace& trace, const Value& value, const std::string& label) {
   trace.console("[ --------------- " + label + " ----------------- ]");
   if (value.is_structured()) {

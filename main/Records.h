@@ -23,6 +23,10 @@ std::optional<std::vector<size_t>> searchPosById(const Value& list, const Value&
 // "***": these dumps must never carry a secret.
 void printr(eng::Trace& trace, const Value& value, const std::string& label = "printr");
 void tabler(eng::Trace& trace, const Value& record, const std::string& indent = "");
+// A reply text for the console: in JSON, every member named like a password,
+// pass or token reads "***" (compact JSON then); in any other text, the value
+// after such a quoted name and a colon does.
+std::string maskSecrets(const std::string& text);
 inline void out(const Value&) {}
 
 }  // namespace app

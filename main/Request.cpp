@@ -4,6 +4,7 @@
 #include "engine/net/Http.h"
 #include "main/App.h"
 #include "main/Encoding.h"
+#include "main/Records.h"
 #include "main/Utf8.h"
 
 namespace app {
@@ -77,12 +78,38 @@ void RequestString(App& app, const std::string& address, const std::string& body
               if (done) done(r.errorText);
               return;
             }
-            // Replies can carry tokens or personal data: only their start is logged.
-            a->console("RESPONSE: " + cutUtf8(r.body, 200));
+            // Replies can carry tokens or personal data: only their start is
+            // logged, with secrets masked.
+            a->console("RESPONSE: " + cutUtf8(maskSecrets(r.body), 200));
             if (done) done(r.body);
           },
           app.lifeToken())
       .detach();
+}
+
+Download httpDownloader(App& app) {
+  eng::Weak<App> run(&app);
+  return [run](const std::string& url, const std::filesystem::path& dest,
+               std::function<void(bool ok, const std::string& error)> done) {
+    App* a = run.get();
+    if (!a) return;
+    a->rt.http
+        .download(
+            url, dest, [](int64_t, int64_t) {},
+            [done = std::move(done)](const eng::HttpReply& r) {
+              if (!done) return;
+              if (r.isError)
+                done(false, r.errorText.empty() ? "status " + std::to_string(r.status) : r.errorText);
+              else
+                done(true, "");
+            },
+            a->lifeToken())
+        .detach();
+  };
+}
+
+void loadUrl(App& app, const std::string& address, std::function<void(const std::string&)> callback) {
+  loadUrl(app.env, app.download, address, std::move(callback));
 }
 
 }  // namespace app

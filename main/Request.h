@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Result.h"
+#include "main/Files.h"
 #include "main/Value.h"
 
 namespace app {
@@ -33,5 +34,11 @@ eng::Result<void> isOnline(App& app, const std::string& host = "");
 // One POST of a JSON text; `done` gets the reply text, or the error text after
 // a transport error.
 void RequestString(App& app, const std::string& address, const std::string& body, ReplyFn done = nullptr);
+
+// The run's downloader on its HTTP: a GET into the destination, reported once
+// (a non-2xx status is a failure); nothing is reported once the run is gone.
+Download httpDownloader(App& app);
+// loadUrl on the run's downloader.
+void loadUrl(App& app, const std::string& address, std::function<void(const std::string&)> callback);
 
 }  // namespace app

@@ -169,11 +169,14 @@ void startup(App& app, const StartupParts& parts) {
   app.FB = std::make_unique<Facebook>(rt.plugins.social(), rt.trace, app.settings.socialAppId,
                                       ShareTexts::fromSettings(app.settings.raw));
   app.FB->init();
+  app.download = httpDownloader(app);
   app.reach = std::make_unique<eng::Reachability>(rt.http);
+  // Made in every run; without watched hosts it watches nothing.
   auto& hosts = app.settings.watchedHosts;
-  if (app.Inf && !hosts.empty()) {
-    app.Pinger = std::make_unique<Ping>(app.reach.get(), rt.trace, *app.Inf, app.LABELS, hosts[0],
-                                        hosts.size() > 1 ? hosts[1] : hosts[0]);
+  const std::string checkHost = hosts.empty() ? "" : hosts[0];
+  app.Pinger = std::make_unique<Ping>(app.reach.get(), rt.trace, app.Inf, app.LABELS, checkHost,
+                                      hosts.size() > 1 ? hosts[1] : checkHost);
+  if (!hosts.empty()) {
     // A slow tick is enough: the watcher tests each host only every few seconds.
     rt.timers.every(1000, [a](int) { a->reach->poll(a->rt.now()); }, -1, app.lifeToken()).detach();
   }

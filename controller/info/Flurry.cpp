@@ -12,7 +12,9 @@ namespace {
 
 bool looksSecret(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* w : {"pass", "pwd", "token", "secret", "auth", "key", "cookie", "session"})
+  // Names of credentials only: "key" or "auth" alone name ordinary data
+  // (a card key, an author).
+  for (const char* w : {"pass", "pwd", "token", "secret"})
     if (name.find(w) != std::string::npos) return true;
   return false;
 }
@@ -77,7 +79,9 @@ bool Flurry::add(const std::string& event, const Value& params) {
     trace_.console("@ Flurry.add: an event name holding a credential is not sent");
     return false;
   }
-  Value p = params.is_object() ? clean(params, secrets) : Value::object();
+  // A parameter that is no record (the rune screen sends a card id) goes as it is.
+  Value p = params.is_null() ? Value::object() : clean(params, secrets);
+  if (p.is_string() && holdsSecret(p.get<std::string>(), secrets)) p = Value::object();
   return plugin_.logEvent(platform_ + ": " + event, nlohmann::json::parse(dumpJson(p)));
 }
 

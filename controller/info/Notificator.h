@@ -12,6 +12,12 @@
 
 namespace app {
 
+// A moment as the notification plug-in takes it: a calendar time in UTC.
+struct CalendarTime {
+  int year = 1970, month = 1, day = 1;  // month 1 to 12, day 1 to 31
+  int hour = 0, minute = 0, second = 0;
+};
+
 class Notificator : public eng::Tracked {
  public:
   using Now = std::function<std::time_t()>;
@@ -25,6 +31,9 @@ class Notificator : public eng::Tracked {
 
   // In `seconds` from now; the notification's id, nothing when refused.
   std::optional<int> setAlert(const std::string& text, int kind, double seconds);
+  // At that calendar time; nothing for a date that does not exist or a moment
+  // that is not in the future.
+  std::optional<int> setAlert(const std::string& text, int kind, const CalendarTime& at);
   // At `time` (seconds since the epoch) less `minutesBefore`; nothing when
   // that moment is not in the future.
   std::optional<int> setDateAlert(const std::string& text, int kind, std::time_t time, double minutesBefore);

@@ -9,15 +9,17 @@ namespace app {
 
 std::string cryptoMe(const std::string& text) { return eng::md5Hex(text); }
 
-std::string makeOpid() {
+std::optional<std::string> makeOpid() { return makeOpid(eng::secureRandomBytes); }
+
+std::optional<std::string> makeOpid(const RandomBytes& random) {
   std::string alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
   // Fisher-Yates over secure bytes; rejection keeps each pick unbiased.
   for (size_t i = alphabet.size() - 1; i > 0; --i) {
     const unsigned limit = 256 - 256 % static_cast<unsigned>(i + 1);
     unsigned b;
     do {
-      std::string r = eng::secureRandomBytes(1);
-      if (r.empty()) return eng::randomHexId(16);  // the source failed: still unique, still secure
+      std::string r = random(1);
+      if (r.empty()) return std::nullopt;
       b = static_cast<unsigned char>(r[0]);
     } while (b >= limit);
     std::swap(alphabet[i], alphabet[b % (i + 1)]);
@@ -26,7 +28,18 @@ std::string makeOpid() {
 }
 
 void RelaySender::post(const std::string& url, Value message, Done done, std::weak_ptr<void> owner) {
-  std::string opid = makeOpid();
+  if (proof_.empty()) {
+    trace_.console("@ mail: no proof word is configured (mailProofWord); nothing sent");
+    if (done) done(kNotSent);
+    return;
+  }
+  auto id_ = random_ ? makeOpid(random_) : makeOpid();
+  if (!id_) {
+    trace_.console("@ mail: the secure random source failed; nothing sent");
+    if (done) done(kNotSent);
+    return;
+  }
+  const std::string opid = *id_;
   message["opid"] = opid;
   message["hash"] = cryptoMe(opid + proof_);
   eng::HttpRequest req;

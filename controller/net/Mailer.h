@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Lifetime.h"
@@ -16,31 +17,43 @@ namespace app {
 
 // MD5 of the text as 32 lower-case hexadecimal characters.
 std::string cryptoMe(const std::string& text);
+// `n` secure random bytes; empty when the source fails.
+using RandomBytes = std::function<std::string(size_t n)>;
 // 32 different characters of a-z0-9 from the secure random source, so an id
-// never repeats (a relay may refuse a replayed one).
-std::string makeOpid();
+// never repeats (a relay may refuse a replayed one); nothing when the source fails.
+std::optional<std::string> makeOpid(const RandomBytes& random);
+std::optional<std::string> makeOpid();
 
 // What the caller gets when the relay cannot be reached.
 inline constexpr const char* kNetworkError = "Network error!";
+// What the caller gets when nothing could be sent (no proof word, no secure
+// random id); the console says which.
+inline constexpr const char* kNotSent = "Mail not sent!";
 
 // Posts signed JSON messages and hands each reply text to its callback once.
-// Requests still in flight are cancelled when the sender is destroyed.
+// Requests still in flight are cancelled when the sender is destroyed. Its
+// reply callbacks hold the sender, so it stays where it was made.
 class RelaySender {
  public:
   using Done = std::function<void(const std::string&)>;
 
   RelaySender(eng::Http& http, eng::Trace& trace, std::string proofWord)
       : http_(http), trace_(trace), proof_(std::move(proofWord)) {}
+  RelaySender(const RelaySender&) = delete;
+  RelaySender& operator=(const RelaySender&) = delete;
 
   // Adds opid and hash to the message and posts it to the url. A reply for an
-  // expired `owner` is dropped.
+  // expired `owner` is dropped. Without a proof word or a secure random id
+  // nothing is sent: `done` hears kNotSent at once.
   void post(const std::string& url, Value message, Done done, std::weak_ptr<void> owner = {});
   size_t inFlight() const { return pending_.size(); }
+  void setRandomSource(RandomBytes random) { random_ = std::move(random); }  // tests
 
  private:
   eng::Http& http_;
   eng::Trace& trace_;
   std::string proof_;
+  RandomBytes random_;
   std::map<unsigned, eng::Handle> pending_;
   unsigned next_ = 0;
 };
@@ -59,6 +72,7 @@ class Mailer {
   void sendMail(const std::string& subject, const std::string& htmlBody, RelaySender::Done done,
                 std::weak_ptr<void> owner = {});
   const std::string& endpoint() const { return url_; }
+  RelaySender& sender() { return sender_; }
 
  private:
   RelaySender sender_;
@@ -74,6 +88,7 @@ class ServerConnect {
         owner_(std::move(owner)) {}
 
   void send(const Value& data);
+  RelaySender& sender() { return sender_; }
 
  private:
   RelaySender sender_;

@@ -25,13 +25,13 @@ void NetworkStatus::stop() { watches_.stop(url); }
 
 bool NetworkStatus::isOn() const { return status && (status->isReachable || status->isReachableViaCellular); }
 
-Ping::Ping(eng::Reachability* reach, eng::Trace& trace, NoticeBoard& inf, const Labels& labels, std::string checkHost,
+Ping::Ping(eng::Reachability* reach, eng::Trace& trace, NoticeBoard* inf, const Labels& labels, std::string checkHost,
            std::string pingHost)
     : checks_(reach), pings_(reach), trace_(trace), inf_(inf), labels_(labels), checkHost_(std::move(checkHost)),
       pingHost_(std::move(pingHost)) {}
 
 void Ping::onCheckEvent(const eng::ReachEvent& e) {
-  inf_.say(getLabel(labels_, e.isReachable || e.isReachableViaCellular ? "connectionOK" : "noConnection"));
+  if (inf_) inf_->say(getLabel(labels_, e.isReachable || e.isReachableViaCellular ? "connectionOK" : "noConnection"));
 }
 
 void Ping::check() {

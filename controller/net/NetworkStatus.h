@@ -53,9 +53,10 @@ class NetworkStatus : public eng::Tracked {
 
 class Ping : public eng::Tracked {
  public:
-  // checkHost: the host of check(); pingHost: the host of ping(). The notice
-  // board and labels belong to the run and outlive this watcher.
-  Ping(eng::Reachability* reach, eng::Trace& trace, NoticeBoard& inf, const Labels& labels, std::string checkHost,
+  // checkHost: the host of check(); pingHost: the host of ping(); an empty
+  // host is watched by nobody. The notice board (none in a bare shell) and the
+  // labels belong to the run and outlive this watcher.
+  Ping(eng::Reachability* reach, eng::Trace& trace, NoticeBoard* inf, const Labels& labels, std::string checkHost,
        std::string pingHost);
 
   // A neutral notice "connectionOK" or "noConnection" (labels) at each change.
@@ -68,7 +69,7 @@ class Ping : public eng::Tracked {
  private:
   HostWatches checks_, pings_;
   eng::Trace& trace_;
-  NoticeBoard& inf_;
+  NoticeBoard* inf_;
   const Labels& labels_;
   std::string checkHost_, pingHost_;
 };

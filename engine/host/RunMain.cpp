@@ -9,7 +9,8 @@
 
 namespace eng {
 
-int runMain(int argc, char** argv, StartApp startApp, std::filesystem::path defaultResources) {
+int runMain(int argc, char** argv, StartApp startApp, std::filesystem::path defaultResources,
+            std::filesystem::path requiredResource) {
   auto parsed = parseOptions(argc, argv);
   if (!parsed) {
     std::cerr << "liventa: " << parsed.error() << '\n' << optionsUsage();
@@ -21,6 +22,15 @@ int runMain(int argc, char** argv, StartApp startApp, std::filesystem::path defa
     return 0;
   }
   if (opts.resources.empty()) opts.resources = defaultResources;
+  // A mistyped --resources must not run on fallbacks without a word.
+  if (!requiredResource.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(opts.resources / requiredResource, ec)) {
+      std::cerr << "liventa: the resources folder " << opts.resources << " holds no " << requiredResource.string()
+                << '\n';
+      return 2;
+    }
+  }
 
   if (!opts.headless) {
     if (auto d = WindowHost::probeDisplay(); !d) {

@@ -20,6 +20,7 @@ InputType parseInputType(std::string_view n) {
   if (n == "phone") return InputType::Phone;
   if (n == "email") return InputType::Email;
   if (n == "url") return InputType::Url;
+  if (n == "userInput") return InputType::UserInput;
   return InputType::Default;
 }
 
@@ -30,6 +31,7 @@ const char* inputTypeName(InputType t) {
     case InputType::Phone: return "phone";
     case InputType::Email: return "email";
     case InputType::Url: return "url";
+    case InputType::UserInput: return "userInput";
     case InputType::Default: break;
   }
   return "default";
@@ -114,7 +116,7 @@ std::string NativeField::shownText() const {
 
 bool NativeField::accepts(std::string_view ch) const {
   if (ch.empty()) return false;
-  if (multiline_ && ch == "\n") return type_ == InputType::Default;
+  if (multiline_ && ch == "\n") return type_ == InputType::Default || type_ == InputType::UserInput;
   if (ch == "\n" || ch == "\r" || ch == "\t") return false;
   switch (type_) {
     case InputType::Number: return isDigit(ch);
@@ -126,7 +128,8 @@ bool NativeField::accepts(std::string_view ch) const {
       return isDigit(ch) || (ch.size() == 1 && std::string_view("+*#,()- ").find(ch[0]) != std::string_view::npos);
     case InputType::Email:
     case InputType::Url: return ch != " ";
-    case InputType::Default: break;
+    case InputType::Default:
+    case InputType::UserInput: break;
   }
   return true;
 }

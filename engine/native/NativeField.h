@@ -15,10 +15,10 @@ namespace eng {
 class Keyboard;
 class NativeField;
 
-// "default" (also "userInput"), "number" (digits), "decimal" (digits and one
-// separator), "phone" (digits, + * # , ( ) - and blanks), "email" and "url"
-// (no blanks).
-enum class InputType { Default, Number, Decimal, Phone, Email, Url };
+// "default" and "userInput" (free text, kept apart by name), "number"
+// (digits), "decimal" (digits and one separator), "phone" (digits, + * # , ( )
+// - and blanks), "email" and "url" (no blanks).
+enum class InputType { Default, UserInput, Number, Decimal, Phone, Email, Url };
 InputType parseInputType(std::string_view name);  // unknown names read as Default
 const char* inputTypeName(InputType t);
 

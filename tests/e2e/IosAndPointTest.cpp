@@ -37,8 +37,13 @@ TEST(Ios, BarcodeLimitsTheScannerToCode128) {
   ASSERT_TRUE(scanner.isShown());
   EXPECT_TRUE(scanner.options().code128Only);
   EXPECT_EQ(scanner.options().topBarText, "Сканировать код");
-  // A QR code is not what a Code 128 scanner reports; a barcode is.
+  // A QR code is not what a Code 128 scanner reports: it reads nothing and
+  // the scanner waits on; a barcode is read.
+  ASSERT_TRUE(run.script({R"(scan qr "LIVENTA-0001")", "wait 700"}));
+  EXPECT_TRUE(scanner.isShown());
+  EXPECT_TRUE(run.requests("POST", "/process/visit").empty());
   ASSERT_TRUE(run.script({R"(scan bar "LIVENTA-0002")", "wait 700", R"(expect notice "Заказ принят")"}));
+  ASSERT_EQ(run.requests("POST", "/process/visit").size(), 1u);
   EXPECT_EQ(run.requests("POST", "/process/visit").back().field("qr_code"), "LIVENTA-0002");
 }
 

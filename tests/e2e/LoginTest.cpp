@@ -42,9 +42,12 @@ TEST(Login, SavesTheLoginAndOpensTheCompaniesWithTheToken) {
   auto v = veils(run);
   EXPECT_EQ(count(v, "block"), 1u);
   EXPECT_EQ(v.back(), "unBlock");
+  // The token checked is the one the peer issued.
+  const std::string issued = run.app->userToken;
+  ASSERT_FALSE(issued.empty());
   for (auto& e : run.rt->trace.events()) {
     EXPECT_EQ(e.dump().find("demo1234"), std::string::npos) << e.dump();
-    EXPECT_EQ(e.dump().find("demo-token"), std::string::npos) << e.dump();
+    EXPECT_EQ(e.dump().find(issued), std::string::npos) << e.dump();
   }
 }
 

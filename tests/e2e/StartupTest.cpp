@@ -42,5 +42,31 @@ TEST(Startup, ARefusedSavedLoginSaysSoAndOpensTheLobby) {
   ASSERT_TRUE(run.script({R"(expect notice "Пароль не подходит" critic)", "expect screen lobby"}));
 }
 
+TEST(Startup, AnOlderIdFileLosesItsPasswordToTheStoreAndTheLoginStillWorks) {
+  RunSetup setup;
+  setup.start = false;
+  TerminalRun first(setup);
+  const std::string old = "[\n  \"demo@liventa.ru\",\n  \"demo1234\",\n  \"demotoken5f1c2b7a9e\"\n]";
+  ASSERT_TRUE(first.rt->fs.writeAtomic(first.documents("id"), old).ok());
+  first.start();
+  ASSERT_TRUE(first.line("expect screen companies"));
+  ASSERT_EQ(first.requests("POST", "/auth").size(), 1u);
+  EXPECT_EQ(first.requests("POST", "/auth")[0].field("password"), "demo1234");
+  auto id = first.rt->fs.read(first.documents("id"));
+  ASSERT_TRUE(id);
+  EXPECT_EQ(id->find("demo1234"), std::string::npos) << *id;
+  EXPECT_EQ(nlohmann::json::parse(*id), (nlohmann::json{"demo@liventa.ru", "", "demotoken5f1c2b7a9e"}));
+
+  // The next start: the same documents and store, the password now only in the store.
+  TerminalRun second(setup);
+  std::filesystem::copy(first.sandbox.path(), second.sandbox.path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  second.start();
+  ASSERT_TRUE(second.line("expect screen companies"));
+  ASSERT_EQ(second.requests("POST", "/auth").size(), 1u);
+  EXPECT_EQ(second.requests("POST", "/auth")[0].field("password"), "demo1234");
+  EXPECT_EQ(*second.rt->fs.read(second.documents("id")), *id);
+}
+
 }  // namespace
 }  // namespace app::e2e

@@ -90,6 +90,21 @@ TEST(GotoScreen, NotesThePageAndKeepsParamsUntilNewOnesCome) {
   EXPECT_EQ(run.app->params, (Value{{"a", 1}}));
 }
 
+TEST(GotoScreen, ABrokenUtf8ByteInTheParametersIsReplacedNotFatal) {
+  AppRun run;
+  const std::string broken = std::string("Кафе ") + char(0xD0) + " у моря";
+  gotoScreen(*run.app, "menu", Value{{"title", broken}, {"list", {broken}}});
+  run.run(600);
+  ASSERT_EQ(run.screen(), "menu");
+  const auto& p = run.rt->scenes.current()->params();
+  EXPECT_EQ(p["title"], "Кафе \uFFFD у моря");
+  EXPECT_EQ(p["list"][0], "Кафе \uFFFD у моря");
+  gotoScreen2(*run.app, "about", Value(broken));
+  run.run(600);
+  ASSERT_EQ(run.screen(), "about");
+  EXPECT_EQ(run.rt->scenes.current()->params()["dataId"], "Кафе \uFFFD у моря");
+}
+
 TEST(GotoScreen, AnIdWithoutAScreenChangesNothing) {
   AppRun run;
   gotoScreen(*run.app, "menu");

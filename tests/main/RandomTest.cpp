@@ -87,4 +87,21 @@ TEST(PicNames, VariantsAndTwins) {
   EXPECT_FALSE(isTwinPics(Value::object(), "p.jpg"));
 }
 
+TEST(PicNames, TwinsCountSectionPicturesToo) {
+  struct Case {
+    const char* name;
+    const char* record;
+    bool twin;
+  } cases[] = {
+      {"one good and its section", R"({"content":[{"icon":["s.jpg"],"content":[{"icon":["s.jpg"]}]}]})", true},
+      {"a good and another section", R"({"content":[{"icon":["a.jpg"],"content":[{"icon":["s.jpg"]}]},
+                                                   {"icon":["s.jpg"],"content":[]}]})", true},
+      {"two sections", R"({"content":[{"icon":["s.jpg"]},{"icon":["s.jpg"]}]})", true},
+      {"one section alone", R"({"content":[{"icon":["s.jpg"],"content":[{"icon":["g.jpg"]}]}]})", false},
+      {"second icon of a section is not its picture", R"({"content":[{"icon":["x","s.jpg"],
+                                                   "content":[{"icon":["s.jpg"]}]}]})", false},
+  };
+  for (auto& c : cases) EXPECT_EQ(isTwinPics(Value::parse(c.record), "s.jpg"), c.twin) << c.name;
+}
+
 }  // namespace app

@@ -5,6 +5,7 @@
 
 #include "AppRun.h"
 #include "tests/support/RawCapture.h"
+#include "tests/support/RunQueries.h"
 
 namespace app::test {
 namespace {
@@ -147,6 +148,34 @@ TEST(RequestString, PostsJsonAndLogsOnlyTheStartOfTheReply) {
     if (line.rfind("RESPONSE: ", 0) == 0) {
       EXPECT_EQ(line.size(), 10u + 200u);
     }
+  }
+}
+
+TEST(RequestString, ARepliedTokenNeverReachesTheConsole) {
+  struct Case {
+    const char* name;
+    std::string reply;
+    const char* shown;  // what the logged start must hold
+  } cases[] = {
+      {"token member", R"({"success":true,"token":"tk-31337","name":"Иван"})", R"("name":"Иван")"},
+      {"nested password", R"({"data":{"user":{"password":"pw-31337","id":5}}})", R"("id":5)"},
+      {"upper-case name", R"({"accessToken":"tk-31337"})", R"("accessToken":"***")"},
+      {"token past the logged start", R"({"a":")" + std::string(180, 'x') + R"(","token":"tk-31337"})", "xxx"},
+      {"no JSON", R"(oops "token": "tk-31337", "user_secret":31337})", R"("user_secret":"***")"},
+      {"JSON cut short", R"({"token":"tk-31337","more":[)", R"("token":"***")"},
+  };
+  for (auto& c : cases) {
+    AppRun run;
+    run.peer.on("POST", "/", {200, c.reply});
+    std::string got;
+    RequestString(*run.app, run.peer.url("/"), "{}", [&](const std::string& r) { got = r; });
+    run.run(100);
+    EXPECT_EQ(got, c.reply) << c.name << ": the caller gets the reply as sent";
+    std::string logged;
+    for (auto& l : testsup::traced(*run.rt, "console", "line"))
+      if (l.rfind("RESPONSE: ", 0) == 0) logged = l;
+    EXPECT_NE(logged.find(c.shown), std::string::npos) << c.name << ": " << logged;
+    EXPECT_EQ(logged.find("31337"), std::string::npos) << c.name << ": " << logged;
   }
 }
 

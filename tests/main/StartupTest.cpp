@@ -4,8 +4,11 @@
 
 
 #include "AppRun.h"
+#include "controller/net/NetworkStatus.h"
+#include "main/Request.h"
 #include "main/SavedLogin.h"
 #include "tests/support/Files.h"
+#include "tests/support/RunQueries.h"
 
 namespace app::test {
 namespace {
@@ -73,10 +76,45 @@ TEST(Startup, MakesTheSingletonsInTheirOrder) {
   };
   startup(a, parts);
   EXPECT_EQ(seen, (std::vector<std::string>{"blockScreen", "nfc", "orders", "Inf"}));
-  EXPECT_TRUE(a.Stat && a.Thx && a.FB);
+  EXPECT_TRUE(a.Stat && a.Thx && a.FB && a.Pinger);
+  // No watched hosts here: the watcher exists and watches nothing.
+  a.Pinger->check();
+  int heard = 0;
+  a.Pinger->ping([&](bool) { ++heard; });
+  run.run(5000);
+  EXPECT_EQ(heard, 0);
   // The log's constructor makes its folder; the start-up does not run it twice.
   EXPECT_EQ(consoleCount(run, "Logs:init"), 1);
   EXPECT_TRUE(std::filesystem::is_directory(run.rt->fs.path("Logs", eng::Dir::Documents)));
+}
+
+TEST(Startup, LoadUrlDownloadsThroughTheRunsHttp) {
+  AppRun run;
+  run.peer.on("GET", "/files/list.json", {200, R"({"a":1})", "application/json"});
+  run.peer.on("GET", "/files/gone.json", {404, "no"});
+  startup(*run.app, {});
+  std::vector<std::string> texts;
+  loadUrl(*run.app, run.peer.url("/files/list.json"), [&](const std::string& t) { texts.push_back(t); });
+  loadUrl(*run.app, run.peer.url("/files/gone.json"), [&](const std::string& t) { texts.push_back(t); });
+  run.run(200);
+  EXPECT_EQ(texts, (std::vector<std::string>{R"({"a":1})"}));
+  EXPECT_EQ(consoleCount(run, "Load OK"), 1);
+  int failed = 0;
+  for (auto& l : testsup::traced(*run.rt, "console", "line"))
+    failed += l.rfind("Network error - download failed: ", 0) == 0;
+  EXPECT_EQ(failed, 1);
+  EXPECT_TRUE(run.rt->fs.exists(run.rt->fs.path("list.json", eng::Dir::Temporary)));
+}
+
+TEST(Startup, LoadUrlAfterTheRunIsGoneCallsNothing) {
+  AppRun run;
+  run.peer.on("GET", "/files/slow.json", testsup::PeerReply(200, "{}").withDelay(300));
+  startup(*run.app, {});
+  int calls = 0;
+  loadUrl(*run.app, run.peer.url("/files/slow.json"), [&](const std::string&) { ++calls; });
+  run.app.reset();
+  run.run(1000);
+  EXPECT_EQ(calls, 0);
 }
 
 TEST(Startup, NfcIsNotMadeOnIos) {

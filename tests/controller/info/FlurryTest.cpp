@@ -78,6 +78,32 @@ TEST_F(FlurryTest, EventsCarryNoTokenOrPassword) {
   EXPECT_FALSE(stat.add("login tok-abcdef"));
 }
 
+TEST_F(FlurryTest, OnlyCredentialNamesAreDroppedAndPlainParametersGoAsTheyAre) {
+  Flurry stat(plugin, fs, trace, "KEY", "Android", false);
+  stat.setSecrets([] { return std::vector<std::string>{"s3cr3t-pass", "tok-abcdef"}; });
+  turn();
+  auto sent = [&] { return nlohmann::json::parse(trace.eventsOf("analytics").back()["params"].dump()); };
+  EXPECT_TRUE(stat.add("Руна", {{"cardKey", "fehu"}, {"author", "Иван"}, {"monkey", 1}, {"authToken", "x"},
+                                {"mySecret", "y"}, {"Password2", "z"}, {"userPwd", "w"}}));
+  EXPECT_EQ(sent(), (nlohmann::json{{"cardKey", "fehu"}, {"author", "Иван"}, {"monkey", 1}}));
+
+  struct Case {
+    const char* name;
+    Value param;
+    nlohmann::json want;
+  } cases[] = {
+      {"card id as a number", 17, 17},
+      {"card id as a text", "_fehu", "_fehu"},
+      {"a list", Value::array({1, 2}), nlohmann::json::array({1, 2})},
+      {"the password itself", "s3cr3t-pass", nlohmann::json::object()},
+      {"nothing", Value(), nlohmann::json::object()},
+  };
+  for (auto& c : cases) {
+    EXPECT_TRUE(stat.add("Руна", c.param)) << c.name;
+    EXPECT_EQ(sent(), c.want) << c.name;
+  }
+}
+
 TEST(ThanksTest, RuneScreensKeepTheFlagOthersLowerIt) {
   eng::Trace trace;
   Thanks thx(trace);

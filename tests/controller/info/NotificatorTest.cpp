@@ -58,6 +58,32 @@ TEST_F(NotificatorTest, DateAlertIsTheMomentLessTheMinutesBefore) {
   EXPECT_EQ(plugin.scheduled().size(), 1u);
 }
 
+TEST_F(NotificatorTest, CalendarTimeIsTakenInUtc) {
+  // now is 15 January 2027, 08:00:00 UTC.
+  struct Case {
+    const char* name;
+    CalendarTime at;
+    std::optional<double> seconds;
+  } cases[] = {
+      {"an hour later", {2027, 1, 15, 9, 0, 0}, 3600},
+      {"next day, with seconds", {2027, 1, 16, 8, 0, 30}, 86430},
+      {"leap day", {2028, 2, 29, 8, 0, 0}, 86400.0 * (365 + 45)},
+      {"the moment itself", {2027, 1, 15, 8, 0, 0}, std::nullopt},
+      {"the past", {2026, 12, 31, 23, 59, 59}, std::nullopt},
+      {"no 30 February", {2027, 2, 30, 8, 0, 0}, std::nullopt},
+      {"no 29 February in 2027", {2027, 2, 29, 8, 0, 0}, std::nullopt},
+      {"no month 13", {2027, 13, 1, 0, 0, 0}, std::nullopt},
+      {"no hour 24", {2027, 1, 16, 24, 0, 0}, std::nullopt},
+  };
+  Notificator n(plugin, trace, wall);
+  for (auto& c : cases) {
+    auto id = n.setAlert("Намаз", 3, c.at);
+    ASSERT_EQ(id.has_value(), c.seconds.has_value()) << c.name;
+    if (c.seconds) EXPECT_EQ(phases("schedule").back()["seconds"], *c.seconds) << c.name;
+  }
+  EXPECT_EQ(plugin.scheduled().back().request.sound, "data/sound/azan.mp3");
+}
+
 TEST_F(NotificatorTest, ANewNotificatorCancelsWhatWasScheduledBefore) {
   Notificator first(plugin, trace, wall);
   first.setAlert("a", 1, 60);

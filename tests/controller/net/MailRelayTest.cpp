@@ -72,7 +72,7 @@ TEST_F(MailRelayTest, EverySendHasAFreshOpid) {
   for (auto& m : relay.mails()) ids.insert(m.opid);
   EXPECT_EQ(ids.size(), 5u);
   std::set<std::string> many;
-  for (int i = 0; i < 1000; ++i) many.insert(makeOpid());
+  for (int i = 0; i < 1000; ++i) many.insert(makeOpid().value());
   EXPECT_EQ(many.size(), 1000u);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <set>
+#include <type_traits>
 
 #include "main/Settings.h"
 #include "tests/support/HttpPeer.h"
@@ -85,9 +86,39 @@ TEST_F(MailerTest, ReplyTextReachesTheCallerUnchangedWhateverTheStatus) {
 
 TEST_F(MailerTest, OpidsNeverRepeat) {
   std::set<std::string> many;
-  for (int i = 0; i < 2000; ++i) many.insert(makeOpid());
+  for (int i = 0; i < 2000; ++i) many.insert(makeOpid().value());
   EXPECT_EQ(many.size(), 2000u);
 }
+
+TEST_F(MailerTest, WithoutASecureIdOrAProofWordNothingIsSentAndTheCallerHears) {
+  int bytes = 0;
+  // The source fails part-way through an id.
+  RandomBytes failing = [&](size_t n) { return ++bytes > 5 ? std::string() : std::string(n, '\x07'); };
+  EXPECT_EQ(makeOpid(failing), std::nullopt);
+
+  std::vector<std::string> replies;
+  Mailer mailer(http, trace, relay.url("/"), proof);
+  mailer.sender().setRandomSource([](size_t) { return std::string(); });
+  mailer.sendMail("s", "b", [&](const std::string& r) { replies.push_back(r); });
+  Mailer unproved(http, trace, relay.url("/"), "");
+  unproved.sendMail("s", "b", [&](const std::string& r) { replies.push_back(r); });
+  ServerConnect conn(http, trace, relay.url("/m.php"), "", [&](const std::string& r) { replies.push_back(r); });
+  conn.send(Value{{"a", 1}});
+  pump();
+  EXPECT_EQ(replies, (std::vector<std::string>(3, kNotSent)));
+  EXPECT_EQ(relay.count(), 0u);
+  int said = 0;
+  for (auto& e : trace.eventsOf("console")) {
+    const std::string l = e["line"];
+    said += l == "@ mail: the secure random source failed; nothing sent" ||
+            l == "@ mail: no proof word is configured (mailProofWord); nothing sent";
+  }
+  EXPECT_EQ(said, 3);
+}
+
+static_assert(!std::is_copy_constructible_v<Mailer> && !std::is_move_constructible_v<Mailer>);
+static_assert(!std::is_copy_assignable_v<ServerConnect> && !std::is_move_constructible_v<ServerConnect>);
+static_assert(!std::is_copy_constructible_v<RelaySender> && !std::is_move_assignable_v<RelaySender>);
 
 TEST_F(MailerTest, ServerConnectPostsDataToTheAddressAsGiven) {
   relay.on("POST", "/api/book", {200, "OK"});

@@ -57,7 +57,7 @@ TEST_F(ReachTest, CellularOnlyCountsAsOn) {
 }
 
 TEST_F(ReachTest, EachChangeAfterCheckShowsOneNotice) {
-  Ping pinger(&reach, trace, inf, labels, up, down);
+  Ping pinger(&reach, trace, &inf, labels, up, down);
   pinger.check();
   pinger.check();  // asked again: still one listener for the host
   step();
@@ -71,7 +71,7 @@ TEST_F(ReachTest, EachChangeAfterCheckShowsOneNotice) {
 }
 
 TEST_F(ReachTest, PingTellsTheCallerAboutTheSecondHost) {
-  Ping pinger(&reach, trace, inf, labels, up, down);
+  Ping pinger(&reach, trace, &inf, labels, up, down);
   std::vector<bool> heard;
   pinger.ping([&](bool on) { heard.push_back(on); });
   step();
@@ -80,7 +80,7 @@ TEST_F(ReachTest, PingTellsTheCallerAboutTheSecondHost) {
 }
 
 TEST_F(ReachTest, WithoutReachabilityNothingIsWatched) {
-  Ping pinger(nullptr, trace, inf, labels, up, down);
+  Ping pinger(nullptr, trace, &inf, labels, up, down);
   pinger.check();
   EXPECT_EQ(trace.eventsOf("console").back()["line"], "Network reachability not supported.");
   pinger.ping([](bool) { FAIL(); });
@@ -90,7 +90,7 @@ TEST_F(ReachTest, WithoutReachabilityNothingIsWatched) {
 
 TEST_F(ReachTest, NoHostConfiguredWatchesNothing) {
   NetworkStatus ns(&reach, trace, "");
-  Ping pinger(&reach, trace, inf, labels, "", "");
+  Ping pinger(&reach, trace, &inf, labels, "", "");
   pinger.check();
   step();
   EXPECT_FALSE(ns.isOn());
@@ -98,7 +98,7 @@ TEST_F(ReachTest, NoHostConfiguredWatchesNothing) {
 }
 
 TEST_F(ReachTest, DestroyedWatcherHearsNothing) {
-  auto pinger = std::make_unique<Ping>(&reach, trace, inf, labels, up, down);
+  auto pinger = std::make_unique<Ping>(&reach, trace, &inf, labels, up, down);
   pinger->check();
   auto ns = std::make_unique<NetworkStatus>(&reach, trace, up);
   pinger.reset();

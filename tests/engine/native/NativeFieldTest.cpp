@@ -77,6 +77,7 @@ struct TypeCase {
 TEST_F(NativeFieldTest, InputTypesKeepOnlyWhatFits) {
   const TypeCase cases[] = {
       {InputType::Default, "a 1,b", "a 1,b"},
+      {InputType::UserInput, "a 1,b", "a 1,b"},
       {InputType::Number, "12a3.4 -", "1234"},
       {InputType::Decimal, "1,5.2x", "1,52"},
       {InputType::Phone, "+7 (900) 12-34#x*", "+7 (900) 12-34#*"},
@@ -88,6 +89,12 @@ TEST_F(NativeFieldTest, InputTypesKeepOnlyWhatFits) {
     ASSERT_TRUE(ui.keyboard().typeText(c.typed).ok());
     EXPECT_EQ(f.text(), c.expected) << inputTypeName(c.type);
   }
+}
+
+TEST(InputTypeNames, EveryNameReadsBackAsItself) {
+  for (const char* n : {"default", "userInput", "number", "decimal", "phone", "email", "url"})
+    EXPECT_STREQ(inputTypeName(parseInputType(n)), n);
+  EXPECT_EQ(parseInputType("whatever"), InputType::Default);
 }
 
 TEST_F(NativeFieldTest, BackspaceRemovesAWholeCharacterAndClearEmpties) {

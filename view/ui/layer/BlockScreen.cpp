@@ -53,6 +53,9 @@ void BlockScreen::block() {
   veil("block");
   app_.rt.native.activity().show();
   if (auto* b = box_.get()) {
+    // A veil that lifted itself leaves its texts behind; a block shows none
+    // of them. A veil still waiting for the network keeps its own.
+    if (!waiting()) clearContent(*b);
     b->isVisible = true;
     // Over whatever opened since it was made: it blocks while a request runs.
     b->toFront();
@@ -172,11 +175,13 @@ void BlockScreen::thankYouScreen(std::function<void()> onTap) {
 
 void BlockScreen::thankYouScreenClear() {
   veil("thankYouScreenClear");
-  auto* b = box_.get();
-  if (!b) return;
+  if (auto* b = box_.get()) clearContent(*b);
+}
+
+void BlockScreen::clearContent(eng::Group& b) {
   std::vector<eng::DisplayObject*> content;
-  for (int i = 0; i < b->numChildren(); ++i)
-    if (b->childAt(i)->name() != "blockBoxBg") content.push_back(b->childAt(i));
+  for (int i = 0; i < b.numChildren(); ++i)
+    if (b.childAt(i)->name() != "blockBoxBg") content.push_back(b.childAt(i));
   for (auto* o : content) o->removeSelf();
 }
 

@@ -78,6 +78,8 @@ class BlockScreen : public Veils, public eng::Tracked {
   void addColumn(const std::string& first, const std::string& picture, const std::string& tint,
                  const std::string& second, const std::string& font);
   void veil(const std::string& name);
+  // Everything of the box but its white background.
+  void clearContent(eng::Group& box);
 
   App& app_;
   eng::Weak<App> appLife_;

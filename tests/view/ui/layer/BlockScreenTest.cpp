@@ -96,6 +96,33 @@ TEST(BlockScreen, WaitingVeilsShowTheirTextsAndLiftWhenTheNetworkReturns) {
   }
 }
 
+TEST(BlockScreen, BlockAfterALiftedNoConnectionVeilShowsThePlainVeil) {
+  LayerRun run;
+  auto& v = run.veils();
+  run.line("net off");
+  v.noConnectScreen();
+  ASSERT_TRUE(run.shows("Нет связи"));
+  run.line("net on");
+  run.run(1050);
+  ASSERT_FALSE(v.isOn());
+  v.block();  // the next request
+  EXPECT_TRUE(v.blockBox()->isVisible);
+  run.run(500);
+  EXPECT_FALSE(run.shows("Нет связи"));
+  EXPECT_FALSE(run.shows("Включите!"));
+  EXPECT_EQ(v.blockBox()->numChildren(), 1) << "only the white background";
+  v.unBlock();
+}
+
+TEST(BlockScreen, BlockWhileTheNoConnectionVeilWaitsKeepsIt) {
+  LayerRun run;
+  auto& v = run.veils();
+  run.line("net off");
+  v.noConnectScreen();
+  v.block();
+  EXPECT_TRUE(run.shows("Нет связи"));
+}
+
 TEST(BlockScreen, NoConnectTwiceMakesOneVeilAndAnswersBothCallers) {
   LayerRun run;
   auto& v = run.veils();

@@ -43,7 +43,7 @@ TEST_F(TextFieldTest, SettingsOfAField) {
 
   auto& box = TextBox(app, "", 600, 300, 30, "Комментарий");
   EXPECT_TRUE(box.isMultiline());
-  EXPECT_STREQ(eng::inputTypeName(box.inputType()), "default");  // "userInput"
+  EXPECT_STREQ(eng::inputTypeName(box.inputType()), "userInput");
 }
 
 TEST_F(TextFieldTest, OneBeganAndOneEndedPerEdit) {
