@@ -1,6 +1,9 @@
 #include "engine/render/RenderSystem.h"
 
 #include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace eng {
 
@@ -21,7 +24,15 @@ RenderSystem::Collected RenderSystem::collect() {
   text().trim();
   malloc_trim(0);
   struct mallinfo2 mi = mallinfo2();
-  return {mi.uordblks + mi.hblkhd, images_.liveBytes()};
+  size_t heap = mi.uordblks + mi.hblkhd;
+  if (heap == 0) {
+    // An allocator of its own (the sanitizers') tells malloc nothing: take
+    // the resident size instead.
+    size_t pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    heap = resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  }
+  return {heap, images_.liveBytes()};
 }
 
 }  // namespace eng
