@@ -8,6 +8,7 @@
 #include "main/App.h"
 #include "main/Startup.h"
 #include "view/screens/Screens.h"
+#include "view/screens/terminal/Terminal.h"
 
 int main(int argc, char** argv) {
   return eng::runMain(
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         if (auto it = rt.options().settings.find("simulator"); it != rt.options().settings.end() && it->is_boolean())
           rt.system.facts().isSimulator = it->get<bool>();
         auto run = std::make_shared<app::App>(rt, std::move(settings));
-        app::registerScreens(rt.scenes, *run);
+        app::registerTerminalScreens(rt.scenes, *run);
         app::startup(*run, app::terminalParts());
         return run;
       },

@@ -11,6 +11,7 @@
 #include "main/Startup.h"
 #include "tools/guestcard-peer/GuestcardPeer.h"
 #include "view/screens/Screens.h"
+#include "view/screens/terminal/Terminal.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Run {
     s.onlineTestHost = testHost;
     s.onlineTestTimeoutMs = 500;
     app = std::make_unique<app::App>(*rt, s);
-    app::registerScreens(rt->scenes, *app);
+    app::registerTerminalScreens(rt->scenes, *app);
   }
   ~Run() {
     app.reset();

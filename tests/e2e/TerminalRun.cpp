@@ -5,6 +5,7 @@
 #include "main/Startup.h"
 #include "tests/support/RunQueries.h"
 #include "view/screens/Screens.h"
+#include "view/screens/terminal/Terminal.h"
 
 namespace app::e2e {
 
@@ -35,7 +36,7 @@ TerminalRun::TerminalRun(RunSetup setup) {
   s.workPhone = "+78005550100";
   s.hotLinePhone = "+78005550199";
   app = std::make_unique<App>(*rt, s);
-  registerScreens(rt->scenes, *app);
+  registerTerminalScreens(rt->scenes, *app);
   if (setup.start) start();
 }
 

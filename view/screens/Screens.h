@@ -1,18 +1,10 @@
 #pragma once
-// The terminal's screens, registered by their ids for the composition root.
-namespace eng {
-class SceneManager;
-}
-
+// What the composition root needs of the screens layer beside each feature's
+// own register function (view/screens/<feature>/): the singletons of the
+// layers above the shell.
 #include "main/Startup.h"
 
 namespace app {
-
-class App;
-
-// Adds "lobby", "companies", "points", "options" and "point"; each opening
-// builds a fresh scene that acts on `app`.
-void registerScreens(eng::SceneManager& scenes, App& app);
 
 // The singletons of the layers above the shell that the start-up makes at
 // their place in its order: the blocking overlay, the NFC reader, the banner.

@@ -1,4 +1,4 @@
-#include "view/ui/layer/DiscountLayer.h"
+#include "view/screens/terminal/DiscountLayer.h"
 
 #include "main/Money.h"
 #include "view/ui/UiKit.h"

@@ -1,11 +1,11 @@
-#include "view/screens/Footer.h"
+#include "view/screens/terminal/Footer.h"
 
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/ButtonPic.h"
 #include "controller/phone/HotLine.h"
-#include "view/ui/layer/ThiefAlertLayer.h"
+#include "view/screens/terminal/ThiefAlertLayer.h"
 #include "view/ui/panel/TextBar.h"
 
 namespace app::screens {

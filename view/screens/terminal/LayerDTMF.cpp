@@ -1,4 +1,4 @@
-#include "view/ui/layer/LayerDTMF.h"
+#include "view/screens/terminal/LayerDTMF.h"
 
 #include "controller/phone/HotLine.h"
 #include "view/ui/UiKit.h"

@@ -1,4 +1,4 @@
-#include "view/ui/layer/NFCLayer.h"
+#include "view/screens/terminal/NFCLayer.h"
 
 #include "controller/phone/NFC.h"
 #include "main/Startup.h"

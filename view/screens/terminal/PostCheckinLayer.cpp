@@ -1,4 +1,4 @@
-#include "view/ui/layer/PostCheckinLayer.h"
+#include "view/screens/terminal/PostCheckinLayer.h"
 
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"

@@ -1,4 +1,4 @@
-#include "view/screens/ScreenKit.h"
+#include "view/screens/terminal/ScreenKit.h"
 
 #include "main/App.h"
 

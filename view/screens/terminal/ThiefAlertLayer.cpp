@@ -1,4 +1,4 @@
-#include "view/ui/layer/ThiefAlertLayer.h"
+#include "view/screens/terminal/ThiefAlertLayer.h"
 
 #include "main/Request.h"
 #include "main/Startup.h"

@@ -1,4 +1,4 @@
-#include "view/screens/lobby.h"
+#include "view/screens/terminal/lobby.h"
 
 #include "engine/host/Runtime.h"
 #include "main/App.h"
@@ -6,9 +6,9 @@
 #include "main/Request.h"
 #include "main/SavedLogin.h"
 #include "main/Startup.h"
-#include "view/screens/Footer.h"
+#include "view/screens/terminal/Footer.h"
 #include "model/guestcard/Protocol.h"
-#include "view/screens/ScreenKit.h"
+#include "view/screens/terminal/ScreenKit.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/ButtonPic.h"

@@ -1,4 +1,4 @@
-#include "view/screens/point.h"
+#include "view/screens/terminal/point.h"
 
 #include "engine/host/Runtime.h"
 #include "main/App.h"

@@ -1,4 +1,4 @@
-#include "view/screens/points.h"
+#include "view/screens/terminal/points.h"
 
 #include "main/App.h"
 #include "main/Navigation.h"

@@ -31,7 +31,7 @@ class ModalLayer : public eng::Group {
   double _W = 0, _H = 0;   // the visible screen, taken at construction
 
   bool isClosing() const { return closing_; }
-  // Closes without calling back (the terminal's "<"): fade as usual, no callback.
+  // Closes without calling back (a "<" cancel): fade as usual, no callback.
   void cancel();
 
  protected:

@@ -1,8 +1,8 @@
-#include "view/ui/layer/DiscountLayer.h"
+#include "view/screens/terminal/DiscountLayer.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/view/ui/layer/CardLayerRun.h"
+#include "tests/view/screens/terminal/CardLayerRun.h"
 #include "view/ui/text/Text.h"
 
 namespace app {

@@ -1,9 +1,9 @@
-#include "view/ui/layer/LayerDTMF.h"
+#include "view/screens/terminal/LayerDTMF.h"
 
 #include <gtest/gtest.h>
 
 #include "controller/phone/HotLine.h"
-#include "tests/view/ui/layer/CardLayerRun.h"
+#include "tests/view/screens/terminal/CardLayerRun.h"
 #include "view/ui/content/Pic.h"
 
 namespace app {

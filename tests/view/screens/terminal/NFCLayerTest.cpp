@@ -1,8 +1,8 @@
-#include "view/ui/layer/NFCLayer.h"
+#include "view/screens/terminal/NFCLayer.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/view/ui/layer/CardLayerRun.h"
+#include "tests/view/screens/terminal/CardLayerRun.h"
 
 namespace app {
 namespace {

@@ -1,8 +1,8 @@
-#include "view/ui/layer/PostCheckinLayer.h"
+#include "view/screens/terminal/PostCheckinLayer.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/view/ui/layer/CardLayerRun.h"
+#include "tests/view/screens/terminal/CardLayerRun.h"
 
 namespace app {
 namespace {

@@ -1,8 +1,8 @@
-#include "view/ui/layer/ThiefAlertLayer.h"
+#include "view/screens/terminal/ThiefAlertLayer.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/view/ui/layer/CardLayerRun.h"
+#include "tests/view/screens/terminal/CardLayerRun.h"
 #include "view/ui/cont/ScrollBox.h"
 
 namespace app {
