@@ -7,6 +7,7 @@
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "main/Startup.h"
+#include "model/leisure/ToursSettings.h"
 #include "view/screens/Screens.h"
 #include "view/screens/terminal/Terminal.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         if (auto it = rt.options().settings.find("simulator"); it != rt.options().settings.end() && it->is_boolean())
           rt.system.facts().isSimulator = it->get<bool>();
         auto run = std::make_shared<app::App>(rt, std::move(settings));
+        // A tours password handed over in the settings goes into the credential store.
+        app::leisure::adoptToursPassword(*run);
         app::registerTerminalScreens(rt.scenes, *run);
         app::startup(*run, app::terminalParts());
         return run;
