@@ -47,6 +47,11 @@ DateTriple civilFromDays(long long z) {
   return {static_cast<int>(d), static_cast<int>(m), static_cast<int>(y + (m <= 2))};
 }
 
+const std::array<const char*, 12> monthNames = {"Января", "Февраля", "Марта",    "Апреля",  "Мая",    "Июня",
+                                                "Июля",   "Августа", "Сентября", "Октября", "Ноября", "Декабря"};
+
+const char* monthName(int month) { return month >= 1 && month <= 12 ? monthNames[month - 1] : ""; }
+
 DateTriple nextDate(const DateTriple& d, long long days) {
   return civilFromDays(daysFromCivil(d.year, d.month, d.day) + days);
 }

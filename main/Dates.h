@@ -1,6 +1,7 @@
 #pragma once
 // Days, spans and date texts. Day arithmetic counts civil days, so a change of
 // the clock (summer time) never moves a date.
+#include <array>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ long long daysBetweenDates(const DateTriple& from, const DateTriple& to);
 // True when the day is `now` or later; writes "@ isBeforeDate: d,m,y".
 bool isBeforeDate(int day, int month, int year, const DateTriple& now, eng::Trace* trace = nullptr);
 bool isBeforeDate(int day, int month, int year, eng::Trace* trace = nullptr);
+
+// Full genitive month names, January first ("Марта" for March), shared by
+// every feature that writes a date in words.
+extern const std::array<const char*, 12> monthNames;
+// The name of month 1..12; the empty text for any other.
+const char* monthName(int month);
 
 // "mm:ss", or "hh:mm:ss" from one hour up.
 std::string formatDate(double ms);
