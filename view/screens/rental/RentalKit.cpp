@@ -1,0 +1,45 @@
+#include "view/screens/rental/RentalKit.h"
+
+#include "model/rental/Rental.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/button/Button2.h"
+
+namespace app::rental {
+
+eng::Group& bottomBar(App& app, eng::Group& parent, const std::vector<BarButton>& buttons,
+                      const std::string& name) {
+  const Layout L = uikit::layoutOf(app);
+  auto& bar = parent.insert(std::make_unique<eng::Group>(), name);
+  double x = 0;
+  for (const auto& b : buttons) {
+    const double w = L.getScreenW() * b.share;
+    auto& btn =
+        bar.insert(std::make_unique<Button>(app, Value(b.label), w, buttomBottomH, b.styleId, b.action),
+                   b.name.empty() ? uniqueChildName(bar, "btn") : b.name);
+    btn.x = x;
+    x += w;
+  }
+  bar.y = L.getScreenH() - buttomBottomH;
+  return bar;
+}
+
+std::unique_ptr<Button2> elementRow(App& app, Rental& rental, const ItemEntry& e, double width,
+                                    Action action) {
+  return std::make_unique<Button2>(app, Value(elementName(rental.LESA(), e.id)), Value(e.count), width, 160,
+                                   "buttonListSmall", std::move(action), Value(e.id));
+}
+
+RentalLayer::RentalLayer(App& app, std::string kind, std::function<void()> onClose)
+    : ModalLayer(app, std::move(kind)), onClose_(std::move(onClose)) {}
+
+void RentalLayer::remove(bool immediate, bool silent) {
+  if (isClosing()) return;
+  beforeClose();
+  auto cb = silent ? nullptr : onClose_;
+  close(immediate ? 0 : kRentalFadeOut, [cb] {
+    if (cb) cb();
+  });
+}
+
+}  // namespace app::rental

@@ -1,0 +1,58 @@
+#pragma once
+// Pieces the rental screens and layers share: the bottom bar of buttons, the
+// element rows, and the rental layers' close (no fade in, 400 ms out).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/Value.h"
+#include "view/ui/Action.h"
+#include "view/ui/layer/ModalLayer.h"
+
+namespace eng {
+class Group;
+}
+
+namespace app {
+class Button;
+class Button2;
+}  // namespace app
+
+namespace app::rental {
+
+class Rental;
+struct ItemEntry;
+
+inline constexpr double kRentalFadeOut = 400;
+
+struct BarButton {
+  std::string label;
+  double share;  // of the screen width
+  std::string styleId;
+  Action action;
+  std::string name;
+};
+// A row of buttons across the screen at its foot, 150 high, named as given.
+eng::Group& bottomBar(App& app, eng::Group& parent, const std::vector<BarButton>& buttons,
+                      const std::string& name = "bottomBar");
+
+// An element row: the element's name with the count at the right.
+std::unique_ptr<Button2> elementRow(App& app, Rental& rental, const ItemEntry& e, double width,
+                                    Action action);
+
+// The base of the rental layers: opens without a fade and fades out in
+// 400 ms (at once with `immediate`); the callback runs after it has gone,
+// unless silent.
+class RentalLayer : public ModalLayer {
+ public:
+  void remove(bool immediate = false, bool silent = false);
+
+ protected:
+  RentalLayer(App& app, std::string kind, std::function<void()> onClose);
+  // Runs just before the fade (fields hidden, values stored).
+  virtual void beforeClose() {}
+  std::function<void()> onClose_;
+};
+
+}  // namespace app::rental

@@ -1,0 +1,23 @@
+#include "view/screens/rental/RentalScreens.h"
+
+#include <memory>
+
+#include "engine/scene/SceneManager.h"
+#include "main/App.h"
+#include "model/rental/Rental.h"
+#include "view/screens/rental/stock.h"
+
+namespace app::rental {
+
+void registerRentalScreens(eng::SceneManager& scenes, App& app) {
+  auto rental = std::make_shared<Rental>(app);
+  app.keep.push_back(rental);
+  App* a = &app;
+  scenes.add("stock", [a, rental] { return std::make_unique<Stock>(*a, *rental); });
+  scenes.add("prices", [a, rental] { return std::make_unique<Prices>(*a, *rental); });
+  scenes.add("sections", [a, rental] { return std::make_unique<SectionsScreen>(*a, *rental); });
+  scenes.add("editSection", [a, rental] { return std::make_unique<EditSection>(*a, *rental); });
+  scenes.add("editOrder", [a, rental] { return std::make_unique<EditSection>(*a, *rental); });
+}
+
+}  // namespace app::rental
