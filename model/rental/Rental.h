@@ -39,6 +39,8 @@ class Rental {
   RentalStore& RENTAL_ORDERS();
   Lesa& LESA() { return tables().LESA(); }
   Sections& sections() { return tables().sections(); }
+  bool saveLesa() { return tables().saveLesa(); }
+  bool saveSections() { return tables().saveSections(); }
 
  private:
   std::unique_ptr<LoadSave> ownSaver_;  // when the run has none (bare tests)

@@ -1,8 +1,10 @@
 #pragma once
 // Binds a callback to a live object: the callable runs with the object while
-// it lives and does nothing once it has gone.
+// it lives; once the object has gone it does nothing and answers a default
+// value (false for a tap handler, so the tap goes on to what lies below).
 //
-//   button.onTap = live(this, [](MyLayer& l, const Value&) { l.remove(); });
+//   button.onTap = live(this, [](MyLayer& l, const eng::TapEvent&) { l.remove(); return true; });
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Lifetime.h"
@@ -13,7 +15,9 @@ template <class T, class F>
 auto live(T* obj, F f) {
   eng::Weak<T> weak(obj);
   return [weak, f = std::move(f)](auto&&... args) {
-    if (auto* o = weak.get()) f(*o, std::forward<decltype(args)>(args)...);
+    using R = std::invoke_result_t<const F&, T&, decltype(args)...>;
+    if (auto* o = weak.get()) return f(*o, std::forward<decltype(args)>(args)...);
+    if constexpr (!std::is_void_v<R>) return R{};
   };
 }
 

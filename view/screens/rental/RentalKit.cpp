@@ -37,9 +37,19 @@ void RentalLayer::remove(bool immediate, bool silent) {
   if (isClosing()) return;
   beforeClose();
   auto cb = silent ? nullptr : onClose_;
-  close(immediate ? 0 : kRentalFadeOut, [cb] {
-    if (cb) cb();
+  close(immediate ? 0 : kRentalFadeOut, [cb, silenced = silenced_] {
+    if (cb && !*silenced) cb();
   });
+}
+
+void RentalLayer::dismiss() {
+  *silenced_ = true;
+  if (!isClosing()) {
+    remove(true, true);
+  } else {
+    // Fading already: it must not outlive its opener either.
+    isVisible = false;
+  }
 }
 
 }  // namespace app::rental

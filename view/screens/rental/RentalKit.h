@@ -47,12 +47,18 @@ std::unique_ptr<Button2> elementRow(App& app, Rental& rental, const ItemEntry& e
 class RentalLayer : public ModalLayer {
  public:
   void remove(bool immediate = false, bool silent = false);
+  // Goes at once without calling back, also while it is fading out already
+  // (its opener has gone).
+  void dismiss();
 
  protected:
   RentalLayer(App& app, std::string kind, std::function<void()> onClose);
   // Runs just before the fade (fields hidden, values stored).
   virtual void beforeClose() {}
   std::function<void()> onClose_;
+
+ private:
+  std::shared_ptr<bool> silenced_ = std::make_shared<bool>(false);
 };
 
 }  // namespace app::rental

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "main/App.h"
 #include "model/rental/Rental.h"
+#include "view/screens/rental/count.h"
 #include "view/screens/rental/stock.h"
 
 namespace app::rental {
@@ -13,6 +14,7 @@ void registerRentalScreens(eng::SceneManager& scenes, App& app) {
   auto rental = std::make_shared<Rental>(app);
   app.keep.push_back(rental);
   App* a = &app;
+  scenes.add("count", [a, rental] { return std::make_unique<CountScreen>(*a, *rental); });
   scenes.add("stock", [a, rental] { return std::make_unique<Stock>(*a, *rental); });
   scenes.add("prices", [a, rental] { return std::make_unique<Prices>(*a, *rental); });
   scenes.add("sections", [a, rental] { return std::make_unique<SectionsScreen>(*a, *rental); });

@@ -173,10 +173,7 @@ void EditSection::addRow(const ItemEntry& e) {
         live(&s, [rowId](EditSection& s, const std::string&, const ItemEntry& e) { s.editEntry(rowId, e); }));
     return true;
   });
-  bg.onTap = [open](const eng::TapEvent& t) {
-    open(t);
-    return true;
-  };
+  bg.onTap = open;
   auto& txt =
       row->insert(std::make_unique<Text>(app_, Value(rowText(e, rowId)), w * 8 / 9 - 40, "lobbyText"), "txt");
   txt.x = 20;

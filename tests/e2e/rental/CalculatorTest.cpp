@@ -1,0 +1,158 @@
+// The calculator and the order layer end to end: "count", sets, "Смета", the
+// price of a square metre and the save into "rentals.json".
+#include <gtest/gtest.h>
+
+#include "model/rental/Rental.h"
+#include "model/rental/RentalStore.h"
+#include "tests/e2e/TerminalRun.h"
+#include "tests/support/Files.h"
+#include "tests/support/RunQueries.h"
+#include "view/screens/rental/LayerOrder.h"
+#include "view/screens/rental/LayerOrderMath.h"
+#include "view/ui/text/Text.h"
+
+namespace app::e2e {
+namespace {
+
+class RentalCalculator : public ::testing::Test {
+ protected:
+  TerminalRun run;
+  void SetUp() override { ASSERT_TRUE(run.line("wait 3000")); }
+
+  rental::LayerOrderMath* calc() {
+    return dynamic_cast<rental::LayerOrderMath*>(run.layer("LayerOrderMath"));
+  }
+  std::vector<rental::RentalOrder> saved() {
+    auto entries = rental::parseRentals(testsup::readFile(run.documents("rentals.json")));
+    return entries ? rental::ordersOf(*entries) : std::vector<rental::RentalOrder>{};
+  }
+  ::testing::AssertionResult sizes(const char* wm, const char* wcm, const char* hm, const char* hcm) {
+    return run.script({R"(tap "--- Высота ---")", std::string("type @hm \"") + hm + "\"",
+                       std::string("type @hcm \"") + hcm + "\"", R"(tap "--- Длина ---")",
+                       std::string("type @wm \"") + wm + "\"", std::string("type @wcm \"") + wcm + "\""});
+  }
+};
+
+TEST_F(RentalCalculator, ACountMakesASetAndItsCard) {
+  ASSERT_TRUE(run.script({"open count", "wait 700", "expect no-text \"34 м²\""}));
+  ASSERT_TRUE(sizes("6", "0", "4", "50"));
+  ASSERT_TRUE(
+      run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", R"(expect text "34 м²")", R"(expect text "2 x 2")",
+                  R"(expect text "4 стак.")", R"(tap "Смета")", "wait 100"}));
+  auto* c = calc();
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->order()->sets.size(), 1u);
+  EXPECT_EQ(c->order()->sets[0].square, 34);
+  EXPECT_EQ(c->order()->square, 34);
+  EXPECT_EQ(c->order()->sets[0].h, (std::array<std::string, 2>{"4", "50"}));
+}
+
+TEST_F(RentalCalculator, EmptyMetresRefuseACountAndAPlus) {
+  ASSERT_TRUE(run.script({"open count", "wait 700", R"(tap "РАССЧИТАТЬ")", "wait 100",
+                          R"(expect notice "Укажите все значения" critic)"}));
+  ASSERT_TRUE(sizes("6", "0", "4", "50"));
+  ASSERT_TRUE(run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", "clear @wm", R"(tap "+")", "wait 100",
+                          R"(expect notice "Укажите все значения" critic)"}));
+  EXPECT_EQ(calc()->order()->sets.size(), 1u);
+}
+
+TEST_F(RentalCalculator, PlusCountsItsOwnSetAndDeleteRemovesIt) {
+  ASSERT_TRUE(run.script({"open count", "wait 700"}));
+  ASSERT_TRUE(sizes("6", "0", "4", "50"));
+  ASSERT_TRUE(run.script(
+      {R"(tap "РАССЧИТАТЬ")", "wait 100", "clear @wm", R"(type @wm "3")", R"(tap "+")", "wait 100"}));
+  auto* c = calc();
+  ASSERT_EQ(c->order()->sets.size(), 2u);
+  EXPECT_EQ(c->current(), 2u);
+  const auto& second = c->order()->sets[1];
+  EXPECT_EQ(second.wCount, 1);
+  long long pieces = 0;
+  for (const auto& e : second.items) pieces += e.count;
+  EXPECT_EQ(c->cards()[1], rental::cardText(second));
+  EXPECT_TRUE(testsup::shows(*run.rt, rental::cardText(second)));
+  EXPECT_GT(pieces, 0);
+  ASSERT_TRUE(run.script({R"(tap "Х")", "wait 100"}));
+  ASSERT_EQ(c->order()->sets.size(), 1u);
+  EXPECT_EQ(c->current(), 1u);
+  EXPECT_EQ(c->order()->sets[0].wCount, 2);
+}
+
+TEST_F(RentalCalculator, TheOrderLayerPricesAndSaves) {
+  ASSERT_TRUE(run.rt->fs.writeAtomic(run.documents("orders.json"), R"({"basket":true})"));
+  ASSERT_TRUE(run.script({"open count", "wait 700"}));
+  ASSERT_TRUE(sizes("6", "0", "4", "50"));
+  ASSERT_TRUE(
+      run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", R"(tap "Смета")", "wait 100", R"(type @rub "15")",
+                  R"(type @kop "50")", "clear @days", R"(type @days "10")", R"(tap "Рассчитать")", "wait 100",
+                  R"(expect text "527,00")", R"(expect text "5270,00 ₽")"}));
+  ASSERT_TRUE(run.script({R"(tap "СОХРАНИТЬ ЗАКАЗ")", "wait 700", "expect screen lobby"}));
+  auto orders = saved();
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(orders[0].pricePerM2, 1550);
+  EXPECT_EQ(orders[0].squareCharge, 52700);
+  EXPECT_EQ(orders[0].info.days, 10);
+  EXPECT_TRUE(orders[0].date);
+  EXPECT_EQ(testsup::readFile(run.documents("orders.json")), R"({"basket":true})");
+}
+
+TEST_F(RentalCalculator, ZeroDaysAndRefusedSaves) {
+  ASSERT_TRUE(run.script({"open count", "wait 700"}));
+  ASSERT_TRUE(sizes("6", "0", "4", "50"));
+  ASSERT_TRUE(
+      run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", R"(tap "Смета")", "wait 100", R"(tap "СОХРАНИТЬ ЗАКАЗ")",
+                  "wait 100", R"(expect notice "Укажите все значения" critic)"}));
+  EXPECT_FALSE(calc()->order()->date);  // a refused save leaves the date alone
+  ASSERT_TRUE(
+      run.script({R"(type @rub "15")", R"(tap "Рассчитать")", "wait 100", R"(expect text "0,00 ₽")"}));
+  EXPECT_EQ(calc()->order()->info.endDate, calc()->order()->info.startDate);
+  EXPECT_EQ(calc()->order()->pricePerM2, 1500);
+}
+
+TEST_F(RentalCalculator, ASaveThatCannotWriteStaysOpenToSaveAgain) {
+  ASSERT_TRUE(run.script({"open count", "wait 700"}));
+  ASSERT_TRUE(sizes("6", "0", "4", "50"));
+  ASSERT_TRUE(
+      run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", R"(tap "Смета")", "wait 100", R"(type @rub "15")"}));
+  run.rt->fs.failBeforeRenameForTest(true);
+  ASSERT_TRUE(run.script({R"(tap "СОХРАНИТЬ ЗАКАЗ")", "wait 700",
+                          R"(expect notice "Заказ не сохранён: файл заказов недоступен" critic)"}));
+  EXPECT_NE(run.layer("LayerOrder"), nullptr);
+  run.rt->fs.failBeforeRenameForTest(false);
+  ASSERT_TRUE(run.script({"wait 2500", R"(tap "СОХРАНИТЬ ЗАКАЗ")", "wait 700", "expect screen lobby"}));
+  EXPECT_EQ(saved().size(), 1u);
+}
+
+TEST_F(RentalCalculator, ReopenedPricesFillTheFields) {
+  struct Case {
+    long long p;
+    const char *rub, *kop;
+  } cases[] = {{1505, "15", "05"}, {1550, "15", "50"}, {1500, "15", "0"}};
+  rental::Rental state(*run.app);
+  for (const auto& c : cases) {
+    auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {1, 3, 2026}));
+    order->pricePerM2 = c.p;
+    order->square = 34;
+    auto& l = openLayer<rental::LayerOrder>(*run.app, state, order, nullptr, nullptr, true);
+    ASSERT_TRUE(run.script({std::string("expect field @rub \"") + c.rub + "\"",
+                            std::string("expect field @kop \"") + c.kop + "\""}));
+    EXPECT_TRUE(l.split().isVisible);
+    l.remove(true, true);
+    run.run(100);
+  }
+}
+
+}  // namespace
+}  // namespace app::e2e
+
+namespace app::e2e {
+namespace {
+
+TEST(RentalCalculatorLife, AClosingCalculatorGoneWithItsScreenCallsNothing) {
+  TerminalRun run;
+  ASSERT_TRUE(run.script({"wait 3000", "open count", "wait 700", R"(tap "<")", "wait 100", "open stock",
+                          "wait 1000", "expect screen stock"}));
+  EXPECT_EQ(run.layer("LayerOrderMath"), nullptr);
+}
+
+}  // namespace
+}  // namespace app::e2e

@@ -1,0 +1,364 @@
+#include "view/screens/rental/LayerOrderMath.h"
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "model/rental/Rental.h"
+#include "view/screens/rental/LayerElements.h"
+#include "view/screens/rental/LayerOrder.h"
+#include "view/ui/Live.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/panel/TextBar.h"
+#include "view/ui/text/Text.h"
+#include "view/ui/text/TextField.h"
+
+namespace app::rental {
+namespace {
+
+constexpr double kTop = 120, kRowH = 160, kGap = 20, kCountH = 150;
+constexpr const char* kFirstSlide = "Первый пустой слайд";
+enum { WM, WCM, HM, HCM };
+
+}  // namespace
+
+LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, OnDone onDone)
+    : RentalLayer(app, "LayerOrderMath", nullptr),
+      rental_(rental),
+      order_(std::move(order)),
+      isNew_(!order_) {
+  if (!order_) order_ = std::make_shared<RentalOrder>(newOrder(rental.RENTAL_ORDERS().newId(), today()));
+  onClose_ = [o = order_, onDone] {
+    if (onDone) onDone(o);
+  };
+  const Layout L = uikit::layoutOf(app);
+  const double cw = L.getContentW(), x0 = L.getContentX();
+  makeBg(app, *this, _W, _H, "white", 1);
+
+  // The two input rows: height on top, width below; each under its bar until opened.
+  struct RowSpec {
+    Row row;
+    double y;
+    const char* bar;
+    const char* metresHint;
+    int m, cm;
+  };
+  const RowSpec rows[] = {{Row::Height, kTop, "--- Высота ---", "M", HM, HCM},
+                          {Row::Width, kTop + kRowH + kGap, "--- Длина ---", "М", WM, WCM}};
+  const auto& dims = rental.dimensions;
+  for (const auto& r : rows) {
+    const int ri = r.row == Row::Width ? 0 : 1;
+    const auto& typed = r.row == Row::Width ? dims.w : dims.h;
+    double x = x0;
+    auto addBtn = [&](const char* label, Step s, const std::string& name) {
+      auto& b = insert(std::make_unique<Button>(
+                           app, Value(label), 100, kRowH, "simpleBtnSmall",
+                           live(this, [row = r.row, s](LayerOrderMath& l, const Value&) { l.step(row, s); })),
+                       name);
+      b.x = x;
+      b.y = r.y;
+      b.isVisible = false;
+      x += 100;
+      rowParts_[ri].push_back(&b);
+    };
+    const std::string tag = ri == 0 ? "w" : "h";
+    addBtn("-", Step::Minus, "bMinus_" + tag);
+    auto field = [&](int slot, const std::string& text, double w, const char* hint, const char* align) {
+      FieldOptions o;
+      o.inputType = "number";
+      o.align = align;
+      o.name = std::string(slot == WM ? "wm" : slot == WCM ? "wcm" : slot == HM ? "hm" : "hcm");
+      o.owner = this;
+      o.listener = live(this, [](LayerOrderMath& l, const eng::FieldEvent& e, const std::string& phase) {
+        if (!e.target) return;
+        if (phase == "began") {
+          if (e.target->text() == "0") e.target->setText("");
+          ++l.editing_;
+          if (l.closeKb_) l.closeKb_->isVisible = true;
+        } else {
+          if (e.target->text().empty()) e.target->setText("0");
+          if (l.editing_ > 0) --l.editing_;
+          if (l.closeKb_ && l.editing_ == 0) l.closeKb_->isVisible = false;
+        }
+      });
+      auto& f = TextField(app, Value(text), w, kRowH, 100, hint, o);
+      f.x = x;
+      f.y = r.y;
+      f.isVisible = false;
+      fields_[slot] = &f;
+      x += w;
+    };
+    field(r.m, typed[0], cw / 2 - 100, r.metresHint, "right");
+    auto& div = insert(makeRect(4, kRowH * 0.6), "div_" + tag);
+    div.x = x - 2;
+    div.y = r.y + kRowH * 0.2;
+    div.isVisible = false;
+    rowParts_[ri].push_back(&div);
+    field(r.cm, typed[1], cw / 2 - 200, "СМ", "left");
+    addBtn("※", Step::Round, "bRound_" + tag);
+    addBtn("+", Step::Plus, "bPlus_" + tag);
+    auto& bar = insert(
+        std::make_unique<TextBar>(app, cw, kRowH, Value(r.bar), "mainHeader", "mainHeaderBgColorBasket"),
+        "bar_" + tag);
+    bar.x = x0;
+    bar.y = r.y;
+    bar.onTap = live(this, [row = r.row](LayerOrderMath& l, const eng::TapEvent&) {
+      l.openRow(row, true);
+      return true;
+    });
+    bars_[ri] = &bar;
+  }
+
+  // The count row with the keyboard's close button at its right end.
+  const double countY = kTop + 2 * (kRowH + kGap);
+  countBtn_ =
+      &insert(std::make_unique<Button>(app, Value("РАССЧИТАТЬ"), cw, kCountH, "buttonCount",
+                                       live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
+              "bCount");
+  countBtn_->x = x0;
+  countBtn_->y = countY;
+  closeKb_ = &insert(
+      std::make_unique<Button>(
+          app, Value("Х"), 150, 150, "buttonCountClose",
+          live(this, [](LayerOrderMath& l, const Value&) { l.app_.rt.native.keyboard().setFocus(nullptr); })),
+      "bCloseKb");
+  closeKb_->x = x0 + cw - 150;
+  closeKb_->y = countY;
+  closeKb_->isVisible = false;
+
+  // The card of the set in view, and "+" at the right edge of the slides.
+  const double slidesY = countY + kCountH + kGap;
+  const double slidesH = _H - buttomBottomH - kGap - slidesY;
+  card_ = &insert(std::make_unique<eng::Group>(), "slides");
+  card_->x = x0;
+  card_->y = slidesY;
+  auto& cardBg = card_->insert(makeRect(cw, slidesH, 16), "recordBg");
+  cardBg.fill = uikit::colorPaint(app, "countButonBg");
+  cardBg.alpha = 0.2;
+  cardBg.onTap = live(this, [](LayerOrderMath& l, const eng::TapEvent&) {
+    l.openElements();
+    return true;
+  });
+  cardTxt_ = &card_->insert(
+      std::make_unique<Text>(app, Value(kFirstSlide), cw, "lobbyBigText", HAlign::Center), "resultTxt");
+  cardTxt_->isHitTestable = false;
+  plus_ = &insert(std::make_unique<Button>(app, Value("+"), 200, 200, "simpleBtnSmall",
+                                           live(this, [](LayerOrderMath& l, const Value&) { l.plus(); })),
+                  "bAddSet");
+  plus_->x = _W - 200;
+  plus_->y = slidesY + (slidesH - 200) / 2;
+
+  setBar();
+  if (isNew_) {
+    cards_ = {kFirstSlide};
+    showSlides(false);
+    if (dims.touched) {
+      openRow(Row::Width, true);
+      openRow(Row::Height, true);
+    }
+  } else {
+    for (const auto& s : order_->sets) cards_.push_back(cardText(s));
+    if (cards_.empty()) cards_ = {kFirstSlide};
+    cur_ = 1;
+    if (!order_->sets.empty()) fill(order_->sets[0]);
+    openRow(Row::Width, false);
+    openRow(Row::Height, false);
+    setCountLabel(true);
+    showSlides(!order_->sets.empty());
+    setBar();
+  }
+  drawCard();
+}
+
+SizeFields LayerOrderMath::fields() const {
+  auto t = [this](int i) { return fields_[i].get() ? fields_[i]->text() : std::string(); };
+  return {t(WM), t(WCM), t(HM), t(HCM)};
+}
+
+void LayerOrderMath::fill(const RentalSet& s) {
+  const std::string texts[4] = {s.w[0], s.w[1], s.h[0], s.h[1]};
+  for (int i = 0; i < 4; ++i)
+    if (auto* f = fields_[i].get()) f->setText(texts[i]);
+}
+
+void LayerOrderMath::storeDimensions() {
+  auto f = fields();
+  rental_.dimensions.w = {f.wm, f.wcm};
+  rental_.dimensions.h = {f.hm, f.hcm};
+  rental_.dimensions.touched = true;
+}
+
+void LayerOrderMath::openRow(Row row, bool focus) {
+  const int ri = row == Row::Width ? 0 : 1;
+  rowOpen_[ri] = true;
+  if (bars_[ri]) bars_[ri]->isVisible = false;
+  for (auto& p : rowParts_[ri])
+    if (auto* o = p.get()) o->isVisible = true;
+  const int m = ri == 0 ? WM : HM;
+  for (int i : {m, m + 1})
+    if (auto* f = fields_[i].get()) f->isVisible = true;
+  if (focus)
+    if (auto* f = fields_[m].get()) app_.rt.native.keyboard().setFocus(f);
+}
+
+void LayerOrderMath::showFields(bool on) {
+  for (int i = 0; i < 4; ++i)
+    if (auto* f = fields_[i].get()) f->isVisible = on && rowOpen_[i < 2 ? 0 : 1];
+  if (!on) app_.rt.native.keyboard().setFocus(nullptr);
+}
+
+void LayerOrderMath::setCountLabel(bool refresh) {
+  if (!countBtn_) return;
+  const Layout L = uikit::layoutOf(app_);
+  const double x = countBtn_->x, y = countBtn_->y;
+  countBtn_->removeSelf();
+  countBtn_ =
+      &insert(std::make_unique<Button>(app_, Value(refresh ? "ОБНОВИТЬ" : "РАССЧИТАТЬ"), L.getContentW(),
+                                       kCountH, refresh ? "buttonCountRed" : "buttonCount",
+                                       live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
+              "bCount");
+  countBtn_->x = x;
+  countBtn_->y = y;
+  if (closeKb_) closeKb_->toFront();
+}
+
+void LayerOrderMath::setBar() {
+  if (bar_) bar_->removeSelf();
+  auto back = live(this, [](LayerOrderMath& l, const Value&) { l.remove(); });
+  auto est = live(this, [](LayerOrderMath& l, const Value&) { l.estimate(); });
+  auto del = live(this, [](LayerOrderMath& l, const Value&) { l.deleteSet(); });
+  const size_t n = order_->sets.size();
+  if (!slidesShown_ && n == 0)
+    bar_ = &bottomBar(app_, *this, {{"<", 1, "backBtn", back, "bBack"}});
+  else if (n > 1)
+    bar_ = &bottomBar(app_, *this,
+                      {{"<", 0.4, "backBtn", back, "bBack"},
+                       {"Х", 0.2, "backBtnActive", del, "bDel"},
+                       {"Смета", 0.4, "backBtnBright", est, "bEstimate"}});
+  else
+    bar_ =
+        &bottomBar(app_, *this,
+                   {{"<", 0.5, "backBtn", back, "bBack"}, {"Смета", 0.5, "backBtnBright", est, "bEstimate"}});
+}
+
+void LayerOrderMath::showSlides(bool on) {
+  slidesShown_ = on;
+  if (card_) card_->isVisible = on;
+  if (plus_) plus_->isVisible = on;
+}
+
+void LayerOrderMath::slideText(size_t index, const std::string& text) {
+  if (index == 0) return;
+  if (cards_.size() < index) cards_.resize(index);
+  cards_[index - 1] = text;
+}
+
+void LayerOrderMath::drawCard() {
+  if (!cardTxt_ || !card_) return;
+  cardTxt_->updateTxt(Value(cur_ >= 1 && cur_ <= cards_.size() ? cards_[cur_ - 1] : ""));
+  auto* bg = card_->find("recordBg");
+  const double h = bg ? bg->height() : 0;
+  cardTxt_->x = 0;
+  cardTxt_->y = (h - cardTxt_->height()) / 2;
+}
+
+void LayerOrderMath::step(Row row, Step s) {
+  if (isClosing()) return;
+  storeDimensions();
+  setCountLabel(true);
+  auto f = fields();
+  const bool w = row == Row::Width;
+  auto out = stepSize(row, s, w ? f.wm : f.hm, w ? f.wcm : f.hcm);
+  if (!out) return;
+  const int m = w ? WM : HM;
+  if (auto* mf = fields_[m].get()) mf->setText((*out)[0]);
+  if (auto* cf = fields_[m + 1].get()) cf->setText((*out)[1]);
+  storeDimensions();
+}
+
+void LayerOrderMath::count() {
+  if (isClosing()) return;
+  app_.rt.native.keyboard().setFocus(nullptr);
+  lastItems_.clear();
+  const auto f = fields();
+  auto c = countFromFields(f, rental_.sections());
+  if (!c) {
+    if (app_.Inf) app_.Inf->say("Укажите все значения", "critic");
+    return;
+  }
+  storeDimensions();
+  lastItems_ = c->items;
+  auto& sets = order_->sets;
+  RentalSet set = makeSetObj(f, *c);
+  if (cur_ <= sets.size()) {
+    set.source = sets[cur_ - 1].source;
+    sets[cur_ - 1] = std::move(set);
+  } else {
+    sets.push_back(std::move(set));
+    cur_ = sets.size();
+  }
+  fill(sets[cur_ - 1]);
+  slideText(cur_, c->card);
+  setCountLabel(false);
+  showSlides(true);
+  setBar();
+  drawCard();
+}
+
+void LayerOrderMath::plus() {
+  if (isClosing()) return;
+  const auto f = fields();
+  // The new set's elements are those of its own sizes, counted now.
+  auto c = countFromFields(f, rental_.sections());
+  if (!c) {
+    if (app_.Inf) app_.Inf->say("Укажите все значения", "critic");
+    return;
+  }
+  storeDimensions();
+  lastItems_ = c->items;
+  order_->sets.push_back(makeSetObj(f, *c));
+  cur_ = order_->sets.size();
+  fill(order_->sets.back());
+  slideText(cur_, cardText(order_->sets.back()));
+  setBar();
+  drawCard();
+}
+
+void LayerOrderMath::deleteSet() {
+  if (isClosing()) return;
+  auto& sets = order_->sets;
+  if (sets.size() <= 1 || cur_ < 1 || cur_ > sets.size()) return;
+  sets.erase(sets.begin() + static_cast<long>(cur_ - 1));
+  if (cur_ <= cards_.size()) cards_.erase(cards_.begin() + static_cast<long>(cur_ - 1));
+  moveTo(cur_ > 1 ? cur_ - 1 : 1);
+  setBar();
+}
+
+void LayerOrderMath::moveTo(size_t index) {
+  if (index < 1 || index > order_->sets.size()) return;
+  cur_ = index;
+  fill(order_->sets[cur_ - 1]);
+  drawCard();
+}
+
+void LayerOrderMath::openElements() {
+  if (isClosing() || cur_ < 1 || cur_ > order_->sets.size()) return;
+  showFields(false);
+  openLayer<LayerElements>(app_, rental_, order_, cur_ - 1,
+                           live(this, [](LayerOrderMath& l, RentalSet&) { l.showFields(true); }));
+}
+
+void LayerOrderMath::estimate() {
+  if (isClosing()) return;
+  order_->square = orderSquare(order_->sets);
+  showFields(false);
+  auto onSaved = onClose_;
+  openLayer<LayerOrder>(
+      app_, rental_, order_,
+      live(this, [](LayerOrderMath& l, std::shared_ptr<RentalOrder>) { l.showFields(true); }),
+      [onSaved](std::shared_ptr<RentalOrder>) {
+        if (onSaved) onSaved();
+      },
+      !isNew_);
+}
+
+}  // namespace app::rental

@@ -1,0 +1,25 @@
+#include "view/screens/rental/count.h"
+
+#include "main/App.h"
+#include "main/Navigation.h"
+#include "view/screens/rental/LayerOrderMath.h"
+
+namespace app::rental {
+
+void CountScreen::create(eng::Group&, const nlohmann::json&) {
+  App* a = &app_;
+  auto holder = std::make_shared<eng::Weak<LayerOrderMath>>();
+  auto& win = openLayer<LayerOrderMath>(app_, rental_, nullptr, [a, holder](std::shared_ptr<RentalOrder>) {
+    if (auto* w = holder->get()) w->remove(false, true);
+    gotoScreen(*a, "lobby");
+  });
+  *holder = &win;
+  win_ = &win;
+}
+
+void CountScreen::destroy() {
+  // The calculator lies above every scene; it goes with the screen that opened it.
+  if (auto* w = win_.get()) w->dismiss();
+}
+
+}  // namespace app::rental
