@@ -6,6 +6,7 @@
 #include "main/App.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/count.h"
+#include "view/screens/rental/orders.h"
 #include "view/screens/rental/stock.h"
 
 namespace app::rental {
@@ -15,6 +16,7 @@ void registerRentalScreens(eng::SceneManager& scenes, App& app) {
   app.keep.push_back(rental);
   App* a = &app;
   scenes.add("count", [a, rental] { return std::make_unique<CountScreen>(*a, *rental); });
+  scenes.add("orders", [a, rental] { return std::make_unique<Orders>(*a, *rental); });
   scenes.add("stock", [a, rental] { return std::make_unique<Stock>(*a, *rental); });
   scenes.add("prices", [a, rental] { return std::make_unique<Prices>(*a, *rental); });
   scenes.add("sections", [a, rental] { return std::make_unique<SectionsScreen>(*a, *rental); });

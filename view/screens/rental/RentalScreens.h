@@ -1,7 +1,7 @@
 #pragma once
 // The scaffolding rental feature: the calculator of scaffold sections, floors
 // and elements, rental orders with their details, the element prices and the
-// section kinds. Screen ids: "count", "stock", "prices", "sections", "editSection",
+// section kinds. Screen ids: "count", "orders", "stock", "prices", "sections", "editSection",
 // "editOrder".
 namespace eng {
 class SceneManager;

@@ -1,0 +1,122 @@
+// "orders" end to end on a documents fixture of three saved orders and an estimate.
+#include <gtest/gtest.h>
+
+#include "model/rental/Calculator.h"
+#include "model/rental/RentalStore.h"
+#include "model/rental/Vocabulary.h"
+#include "tests/e2e/TerminalRun.h"
+#include "tests/support/Files.h"
+#include "tests/support/RunQueries.h"
+#include "view/screens/rental/LayerOrder.h"
+#include "view/screens/rental/LayerOrderMath.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/cont/ScrollBox.h"
+#include "view/ui/text/Text.h"
+
+namespace app::e2e {
+namespace {
+
+const char* kEstimate = R"({"days":10,"price":500,"userPrice":500,"items":[{"id":1,"count":4}]})";
+
+class RentalOrders : public ::testing::Test {
+ protected:
+  TerminalRun run;
+  void SetUp() override {
+    ASSERT_TRUE(run.line("wait 3000"));
+    Value list = Value::array();
+    list.push_back(*parseJson(kEstimate));
+    int n = 0;
+    for (const char* name : {"A", "B", "C"}) {
+      auto o = rental::newOrder(std::string("order") + name + "0123456789", {5, 3, 2025});
+      o.info.name = name;
+      o.info.days = 10 + n;
+      o.info.status = 1 + 2 * n++;  // 1, 3, 5
+      o.info.endDate = nextDate(*o.info.startDate, o.info.days);
+      o.square = 30 + n;
+      rental::RentalSet set;
+      set.width = 6;
+      set.height = 5.6;
+      set.square = 34;
+      set.w = {"6", "0"};
+      set.h = {"4", "50"};
+      set.wCount = set.hCount = 2;
+      set.items = {{1, 4, std::nullopt}};
+      o.sets = {set};
+      list.push_back(o.toJson());
+    }
+    ASSERT_TRUE(run.rt->fs.writeAtomic(run.documents("rentals.json"), dumpJson(list, 2)));
+  }
+  std::vector<rental::SplitBar*> rows() {
+    std::vector<rental::SplitBar*> out;
+    auto* list = dynamic_cast<ScrollBox*>(run.rt->currentView()->find("list"));
+    if (!list) return out;
+    for (auto& e : list->contents)
+      if (auto* r = dynamic_cast<rental::SplitBar*>(e.targ.get())) out.push_back(r);
+    return out;
+  }
+  std::string colorOf(rental::SplitBar* r) {
+    auto* bg = dynamic_cast<eng::Rect*>(r->find("bg"));
+    return bg ? dumpJson(Value(bg->fill.color.r)) + "," + dumpJson(Value(bg->fill.color.g)) : "";
+  }
+};
+
+TEST_F(RentalOrders, NewestFirstInTheirStatusColoursAndTheEstimateKept) {
+  const std::string before = testsup::readFile(run.documents("rentals.json"));
+  ASSERT_TRUE(run.script({"open orders", "wait 700"}));
+  auto r = rows();
+  ASSERT_EQ(r.size(), 3u);
+  EXPECT_EQ(r[0]->txt1().getText().substr(0, 4), "C ~\n");
+  EXPECT_EQ(r[1]->txt1().getText().substr(0, 4), "B ~\n");
+  EXPECT_EQ(r[2]->txt1().getText().substr(0, 4), "A ~\n");
+  EXPECT_EQ(r[2]->txt1().getText(), "A ~\nПотенциальный заказ\nСоздан 5 марта 2025");
+  EXPECT_EQ(r[0]->txt2().getText(), "12 дн\n33 м²\n0 эл");
+  auto paint = [&](const char* id) {
+    auto p = uikit::colorPaint(*run.app, id);
+    return dumpJson(Value(p.color.r)) + "," + dumpJson(Value(p.color.g));
+  };
+  EXPECT_EQ(colorOf(r[0]), paint("orderRecBG_5"));
+  EXPECT_EQ(colorOf(r[1]), paint("orderRecBG_3"));
+  EXPECT_EQ(colorOf(r[2]), paint("orderRecBG_1"));
+  EXPECT_EQ(testsup::readFile(run.documents("rentals.json")), before);
+}
+
+TEST_F(RentalOrders, ATapOpensTheCalculatorAndItsChangesShowInTheRow) {
+  ASSERT_TRUE(run.script({"open orders", "wait 700"}));
+  auto r = rows();
+  ASSERT_EQ(r.size(), 3u);
+  auto b = r[1]->find("bg")->contentBounds();
+  ASSERT_TRUE(
+      run.line("tap " + std::to_string((b.xMin + b.xMax) / 2) + " " + std::to_string((b.yMin + b.yMax) / 2)));
+  auto* calc = dynamic_cast<rental::LayerOrderMath*>(run.layer("LayerOrderMath"));
+  ASSERT_NE(calc, nullptr);
+  EXPECT_EQ(calc->order()->info.name, "B");
+  EXPECT_TRUE(testsup::shows(*run.rt, "ОБНОВИТЬ"));
+  calc->order()->info.status = 2;
+  ASSERT_TRUE(run.script({R"(tap "<")", "wait 700"}));
+  EXPECT_EQ(run.layer("LayerOrderMath"), nullptr);
+  auto p = uikit::colorPaint(*run.app, "orderRecBG_2");
+  EXPECT_EQ(colorOf(rows()[1]), dumpJson(Value(p.color.r)) + "," + dumpJson(Value(p.color.g)));
+  EXPECT_NE(rows()[1]->txt1().getText().find("Отгружен полностью"), std::string::npos);
+}
+
+TEST_F(RentalOrders, AnOrderSavedAgainKeepsItsPlaceAndTheOthers) {
+  ASSERT_TRUE(run.script({"open orders", "wait 700"}));
+  auto b = rows()[2]->find("bg")->contentBounds();  // A
+  ASSERT_TRUE(
+      run.line("tap " + std::to_string((b.xMin + b.xMax) / 2) + " " + std::to_string((b.yMin + b.yMax) / 2)));
+  ASSERT_TRUE(run.script({R"(tap "Смета")", "wait 100", R"(type @rub "20")", R"(tap "СОХРАНИТЬ ЗАКАЗ")",
+                          "wait 700", "expect screen orders"}));
+  EXPECT_EQ(run.layer("LayerOrderMath"), nullptr);
+  auto entries = rental::parseRentals(testsup::readFile(run.documents("rentals.json")));
+  ASSERT_TRUE(entries);
+  ASSERT_EQ(entries->size(), 4u);
+  EXPECT_EQ((*entries)[0], *parseJson(kEstimate));
+  auto orders = rental::ordersOf(*entries);
+  EXPECT_EQ(orders[0].info.name, "A");
+  EXPECT_EQ(orders[0].pricePerM2, 2000);
+  EXPECT_EQ(orders[1].info.name, "B");
+  EXPECT_EQ(orders[1].pricePerM2, 0);
+}
+
+}  // namespace
+}  // namespace app::e2e
