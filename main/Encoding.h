@@ -19,6 +19,8 @@ std::optional<std::string> strEncode(const std::optional<std::string>& text);
 std::string urldecode(const std::string& text);
 std::string tohex(const std::string& text);      // 10 gives "A"
 std::string toHexSafe(const std::string& text);  // 10 gives "0A"
+// The text safe inside HTML text and quoted attributes: & < > " ' as entities.
+std::string htmlEscape(const std::string& text);
 // The reply's member `d` (a JSON text) decoded; nothing when either layer fails.
 std::optional<Value> cleanServerString(const std::string& reply);
 
