@@ -7,6 +7,7 @@
 #include "tests/e2e/TerminalRun.h"
 #include "tests/support/Files.h"
 #include "tests/support/RunQueries.h"
+#include "view/screens/rental/LayerMoreFields.h"
 #include "view/screens/rental/LayerOrder.h"
 #include "view/screens/rental/LayerOrderMath.h"
 #include "view/ui/text/Text.h"
@@ -152,6 +153,50 @@ TEST(RentalCalculatorLife, AClosingCalculatorGoneWithItsScreenCallsNothing) {
   ASSERT_TRUE(run.script({"wait 3000", "open count", "wait 700", R"(tap "<")", "wait 100", "open stock",
                           "wait 1000", "expect screen stock"}));
   EXPECT_EQ(run.layer("LayerOrderMath"), nullptr);
+}
+
+}  // namespace
+}  // namespace app::e2e
+
+namespace app::e2e {
+namespace {
+
+TEST(RentalDetails, TheDetailsLayerEditsTheOrdersInfo) {
+  TerminalRun run;
+  ASSERT_TRUE(run.line("wait 3000"));
+  rental::Rental state(*run.app);
+  auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {28, 2, 2026}));
+  order->info.name = "Склад";
+  order->info.days = 5;
+  order->info.deliveryPrice = 700;
+  bool back = false;
+  auto& l = openLayer<rental::LayerMoreFields>(*run.app, state, order,
+                                               [&](rental::RentalOrderInfo&) { back = true; });
+  ASSERT_TRUE(run.script({R"(expect text "28 Февраля 2026")", R"(expect text "5 Марта 2026")"}));
+  l.setStart({28, 3, 2026});
+  EXPECT_EQ(order->info.endDate, (DateTriple{2, 4, 2026}));  // the next month
+  ASSERT_TRUE(
+      run.script({R"(clear "Название")", R"(clear "Стоимость доставки")", R"(type "Адрес" "Лесная, 5")",
+                  R"(tap "Потенциальный заказ")", R"(tap "Отгружен полностью")", R"(tap "ОК")", "wait 500"}));
+  EXPECT_TRUE(back);
+  EXPECT_EQ(order->info.name, "Склад");       // an emptied box keeps the earlier text
+  EXPECT_EQ(order->info.deliveryPrice, 700);  // an empty box leaves the price as it was
+  EXPECT_EQ(order->info.address, "Лесная, 5");
+  EXPECT_EQ(order->info.status, 3);
+}
+
+TEST(RentalDetails, DeliveryPriceAsANumberOrNone) {
+  TerminalRun run;
+  ASSERT_TRUE(run.line("wait 3000"));
+  rental::Rental state(*run.app);
+  for (auto [typed, stored] : {std::pair<const char*, Value>{"1500", 1500}, {"+-", ""}}) {
+    auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {1, 3, 2026}));
+    openLayer<rental::LayerMoreFields>(*run.app, state, order, nullptr);
+    ASSERT_TRUE(run.script(
+        {std::string("type \"Стоимость доставки\" \"") + typed + "\"", R"(tap "ОК")", "wait 500"}));
+    EXPECT_EQ(order->info.deliveryPrice, stored) << typed;
+    EXPECT_TRUE(order->toJson()["info"].contains("deliveryPrice"));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/rental/Calculator.h"
 #include "model/rental/OrderPrice.h"
 #include "model/rental/Rental.h"
+#include "view/screens/rental/LayerMoreFields.h"
 #include "view/ui/Live.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
@@ -120,8 +121,9 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
   y += 200 + 20;
 
   const double moreH = _H - buttomBottomH - 20 - y;
-  auto& more =
-      insert(std::make_unique<Button>(app, Value("Дополнительно"), cw, moreH, "buttonMore"), "bMore");
+  auto& more = insert(std::make_unique<Button>(app, Value("Дополнительно"), cw, moreH, "buttonMore",
+                                               live(this, [](LayerOrder& l, const Value&) { l.more(); })),
+                      "bMore");
   more.x = x0;
   more.y = y;
 
@@ -176,6 +178,13 @@ void LayerOrder::save() {
   }
   if (onSaved_) onSaved_(order_);
   remove(true, true);
+}
+
+void LayerOrder::more() {
+  if (isClosing()) return;
+  showFields(false);
+  openLayer<LayerMoreFields>(app_, rental_, order_,
+                             live(this, [](LayerOrder& l, RentalOrderInfo&) { l.showFields(true); }));
 }
 
 void LayerOrder::showFields(bool on) {

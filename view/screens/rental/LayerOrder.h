@@ -45,6 +45,8 @@ class LayerOrder : public RentalLayer {
 
   void count();
   void save();
+  // "Дополнительно": the details layer on the order's info.
+  void more();
   void showFields(bool on);
   void updateParts();
   SplitBar& split() const { return *split_; }

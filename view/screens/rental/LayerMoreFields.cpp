@@ -1,0 +1,107 @@
+#include "view/screens/rental/LayerMoreFields.h"
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "model/rental/Vocabulary.h"
+#include "view/ui/Live.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/panel/TextBar.h"
+#include "view/ui/text/TextField.h"
+
+namespace app::rental {
+namespace {
+enum { NAME, ADDRESS, DELIVERY, COMMENT };
+}  // namespace
+
+LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder> order,
+                                 std::function<void(RentalOrderInfo&)> onClose)
+    : RentalLayer(app, "LayerMoreFields", nullptr), order_(std::move(order)) {
+  onClose_ = [o = order_, onClose] {
+    if (onClose) onClose(o->info);
+  };
+  const Layout L = uikit::layoutOf(app);
+  const double cw = L.getContentW(), x0 = L.getContentX(), gap = 30;
+  makeBg(app, *this, _W, _H, "bgColorGrey", 1);
+  const auto& info = order_->info;
+  double y = 30;
+  auto box = [&](int slot, const std::string& text, double h, const char* hint, const char* type,
+                 const char* name) {
+    auto& b = TextBox(app, Value(text), cw, h, 40, hint, {.inputType = type, .owner = this});
+    b.fieldName = name;
+    b.x = x0;
+    b.y = y;
+    boxes_[slot] = &b;
+    y += h + gap;
+  };
+  auto bar = [&](const char* text, double x, double w, const char* color, const std::string& name,
+                 std::optional<bool> left = std::nullopt) -> TextBar& {
+    auto& t =
+        insert(std::make_unique<TextBar>(app, w, 120, Value(text), "textFieldButton", color, 0, left), name);
+    t.x = x;
+    t.y = y;
+    return t;
+  };
+  box(NAME, info.name, 100, "Название", "default", "name");
+  start_ = &bar("Начало", x0, cw / 2 - 1, "lightBarBg", "bStart");
+  end_ = &bar("Конец", x0 + cw / 2 + 1, cw / 2 - 1, "lightBarBg2", "bEnd");
+  y += 120 + gap;
+  box(ADDRESS, info.address, 100, "Адрес", "default", "address");
+  box(DELIVERY, info.deliveryPrice.is_number() ? toText(info.deliveryPrice) : "", 100, "Стоимость доставки",
+      "phone", "delivery");
+  bar("Контактное лицо", x0, cw, "lightBarBg", "bContact", true);
+  y += 120 + gap;
+  box(COMMENT, info.comment, 200, "Комментарий", "default", "comment");
+  // The status, stepped through the five statuses.
+  status_ = &insert(std::make_unique<TextBar>(app, cw, 160, Value(statusOf(info.status).text),
+                                              "textFieldButton", statusOf(info.status).colorId),
+                    "status");
+  status_->x = x0;
+  status_->y = y;
+  status_->onTap = live(this, [](LayerMoreFields& l, const eng::TapEvent&) {
+    l.setStatus(l.order_->info.status % 5 + 1);
+    return true;
+  });
+  bottomBar(app, *this,
+            {{"ОК", 1, "backBtn2", live(this, [](LayerMoreFields& l, const Value&) { l.remove(); }), "bOk"}});
+  writeDates();
+}
+
+void LayerMoreFields::writeDates() {
+  auto& info = order_->info;
+  if (!info.startDate) return;
+  info.endDate = nextDate(*info.startDate, info.days);
+  start_->setText(Value(longDateText(*info.startDate)));
+  end_->setText(Value(longDateText(*info.endDate)));
+}
+
+void LayerMoreFields::setStart(const DateTriple& d) {
+  order_->info.startDate = d;
+  writeDates();
+}
+
+void LayerMoreFields::setStatus(long long status) {
+  if (isClosing()) return;
+  order_->info.status = status;
+  status_->setText(Value(statusOf(status).text));
+  if (auto* bg = dynamic_cast<eng::Rect*>(status_->find("bg")))
+    bg->fill = uikit::colorPaint(app_, statusOf(status).colorId);
+}
+
+void LayerMoreFields::beforeClose() {
+  auto& info = order_->info;
+  auto text = [this](int i) { return boxes_[i].get() ? boxes_[i]->text() : std::string(); };
+  // An emptied box keeps the earlier text.
+  if (!text(NAME).empty()) info.name = text(NAME);
+  if (!text(ADDRESS).empty()) info.address = text(ADDRESS);
+  if (!text(COMMENT).empty()) info.comment = text(COMMENT);
+  if (!text(DELIVERY).empty()) {
+    // No number in the box: no delivery price, which the record keeps as the empty text.
+    auto n = parseNumber(text(DELIVERY));
+    info.deliveryPrice = n ? numberValue(*n) : Value("");
+  }
+  for (auto& b : boxes_)
+    if (auto* f = b.get()) f->isVisible = false;
+  app_.rt.native.keyboard().setFocus(nullptr);
+}
+
+}  // namespace app::rental
