@@ -4,7 +4,7 @@
 
 #include "model/rental/Rental.h"
 #include "model/rental/RentalStore.h"
-#include "tests/e2e/TerminalRun.h"
+#include "tests/e2e/rental/RentalRun.h"
 #include "tests/support/Files.h"
 #include "tests/support/RunQueries.h"
 #include "view/screens/rental/LayerMoreFields.h"
@@ -17,7 +17,7 @@ namespace {
 
 class RentalCalculator : public ::testing::Test {
  protected:
-  TerminalRun run;
+  RentalRun run;
   void SetUp() override { ASSERT_TRUE(run.line("wait 3000")); }
 
   rental::LayerOrderMath* calc() {
@@ -149,7 +149,7 @@ namespace app::e2e {
 namespace {
 
 TEST(RentalCalculatorLife, AClosingCalculatorGoneWithItsScreenCallsNothing) {
-  TerminalRun run;
+  RentalRun run;
   ASSERT_TRUE(run.script({"wait 3000", "open count", "wait 700", R"(tap "<")", "wait 100", "open stock",
                           "wait 1000", "expect screen stock"}));
   EXPECT_EQ(run.layer("LayerOrderMath"), nullptr);
@@ -162,7 +162,7 @@ namespace app::e2e {
 namespace {
 
 TEST(RentalDetails, TheDetailsLayerEditsTheOrdersInfo) {
-  TerminalRun run;
+  RentalRun run;
   ASSERT_TRUE(run.line("wait 3000"));
   rental::Rental state(*run.app);
   auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {28, 2, 2026}));
@@ -186,7 +186,7 @@ TEST(RentalDetails, TheDetailsLayerEditsTheOrdersInfo) {
 }
 
 TEST(RentalDetails, DeliveryPriceAsANumberOrNone) {
-  TerminalRun run;
+  RentalRun run;
   ASSERT_TRUE(run.line("wait 3000"));
   rental::Rental state(*run.app);
   for (auto [typed, stored] : {std::pair<const char*, Value>{"1500", 1500}, {"+-", ""}}) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/rental/Tables.h"
-#include "tests/e2e/TerminalRun.h"
+#include "tests/e2e/rental/RentalRun.h"
 #include "tests/support/Files.h"
 #include "tests/support/RunQueries.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -12,7 +12,7 @@ namespace {
 
 class RentalEditors : public ::testing::Test {
  protected:
-  TerminalRun run;
+  RentalRun run;
   void SetUp() override { ASSERT_TRUE(run.line("wait 3000")); }
   // A tap at the centre of a row's child of the editor's list.
   ::testing::AssertionResult tapRow(const std::string& rowId, const std::string& child) {

@@ -4,7 +4,7 @@
 #include "model/rental/Calculator.h"
 #include "model/rental/RentalStore.h"
 #include "model/rental/Vocabulary.h"
-#include "tests/e2e/TerminalRun.h"
+#include "tests/e2e/rental/RentalRun.h"
 #include "tests/support/Files.h"
 #include "tests/support/RunQueries.h"
 #include "view/screens/rental/LayerOrder.h"
@@ -20,7 +20,7 @@ const char* kEstimate = R"({"days":10,"price":500,"userPrice":500,"items":[{"id"
 
 class RentalOrders : public ::testing::Test {
  protected:
-  TerminalRun run;
+  RentalRun run;
   void SetUp() override {
     ASSERT_TRUE(run.line("wait 3000"));
     Value list = Value::array();
