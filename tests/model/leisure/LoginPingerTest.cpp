@@ -5,6 +5,7 @@
 #include "model/leisure/ToursSettings.h"
 #include "tests/main/AppRun.h"
 #include "tests/support/RunQueries.h"
+#include "tools/tours-peer/ToursPeer.h"
 
 namespace app::leisure {
 namespace {
@@ -99,6 +100,31 @@ TEST(LoginPinger, RefusalsUnreadableRepliesAndTransportErrorsAnswerError) {
   p.ping();
   run.run(500);
   EXPECT_EQ(run.answers, std::vector<std::string>{"error"});
+}
+
+TEST(LoginPinger, AgainstTheToursPeer) {
+  const std::filesystem::path fixture = std::filesystem::path(LIVENTA_SOURCE_DIR) / "tools/tours-peer/fixture";
+  std::string error;
+  auto accounts = peers::ToursPeer::readAccounts(fixture / "accounts.json", error);
+  ASSERT_TRUE(accounts) << error;
+  peers::ToursPeer tours(*accounts, fixture);
+  ASSERT_TRUE(tours.start()) << tours.error();
+  for (auto [password, want] : std::vector<std::pair<std::string, std::string>>{{"t0urs-Secret", "logged"},
+                                                                               {"wrong-one", "error"}}) {
+    ToursRun run;
+    run.app->settings.raw = {{"toursUrl", tours.url()}, {"toursEmail", "tours@venue.ru"}, {"toursPassword", password}};
+    adoptToursPassword(*run.app);
+    LoginPinger p(*run.app, run.record());
+    p.ping();
+    run.run(300);
+    EXPECT_EQ(run.answers, std::vector<std::string>{want}) << password;
+    EXPECT_EQ(run.everything().find(password), std::string::npos);
+    if (want == "error") {
+      auto lines = testsup::traced(*run.rt, "console", "line");
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "auth: Неверный пароль"), lines.end());
+    }
+  }
+  EXPECT_EQ(tours.requests("POST", "/api/login").size(), 2u);
 }
 
 TEST(LoginPinger, WithoutAPasswordNothingIsSent) {
