@@ -1,0 +1,27 @@
+#pragma once
+// The plain booking overlay of the tours: a shade, "Забронировать" (disabled,
+// nothing enables it) and "<". Either closes it; it books nothing.
+#include <string>
+
+#include "view/ui/layer/ModalLayer.h"
+
+namespace app {
+
+class Button;
+
+class Checkout : public ModalLayer {
+ public:
+  Checkout(App& app, Value record = nullptr, double bgAlpha = 0.98, const std::string& gradId = "checkoutBg",
+           bool closeAtOnce = false);
+
+  void closeBox();
+  void save();
+  void finalize() {}
+  Button& bookButton() const { return *book_; }
+
+ private:
+  bool atOnce_;
+  Button* book_ = nullptr;
+};
+
+}  // namespace app
