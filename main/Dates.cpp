@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/host/Runtime.h"
+#include "main/App.h"
 #include "main/Value.h"
 
 namespace app {
@@ -14,7 +16,24 @@ LocalTime localTime(std::time_t t) {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-LocalTime localNow() { return localTime(std::time(nullptr)); }
+std::time_t wallNow() {
+  if (App* a = App::current()) return a->rt.wall.now();
+  return std::time(nullptr);
+}
+
+LocalTime localNow() { return localTime(wallNow()); }
+
+void setLocalNow(eng::Runtime& rt, const LocalTime& t) {
+  std::tm tm{};
+  tm.tm_year = t.year - 1900;
+  tm.tm_mon = t.month - 1;
+  tm.tm_mday = t.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  tm.tm_isdst = -1;
+  rt.wall.set(std::mktime(&tm));
+}
 
 DateTriple today() {
   LocalTime lt = localNow();
@@ -110,7 +129,7 @@ std::string dateTail(std::time_t t) {
          std::to_string(static_cast<long long>(t));
 }
 
-std::string dateTail() { return dateTail(std::time(nullptr)); }
+std::string dateTail() { return dateTail(wallNow()); }
 
 std::string toTen(double n) {
   if (n < 10) return "0" + numberText(n);

@@ -8,6 +8,10 @@
 
 #include "engine/core/Trace.h"
 
+namespace eng {
+class Runtime;
+}
+
 namespace app {
 
 struct DateTriple {
@@ -23,8 +27,13 @@ struct LocalTime {
 };
 
 LocalTime localTime(std::time_t t);
+// The run's wall clock (the real time in the window; settable and moving
+// with the virtual clock in headless runs); the real time when no run stands.
+std::time_t wallNow();
 LocalTime localNow();
 DateTriple today();
+// Sets the run's wall clock to that local time (tests; --now does it for scripts).
+void setLocalNow(eng::Runtime& rt, const LocalTime& t);
 
 // Days since 1970-01-01 of a civil date (any month/day overflow is carried).
 long long daysFromCivil(int year, int month, int day);

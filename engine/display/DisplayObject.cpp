@@ -27,28 +27,52 @@ bool DisplayObject::takeDirty() {
 
 double DisplayObject::get(Prop p) const {
   switch (p) {
-    case Prop::X: return x;
-    case Prop::Y: return y;
-    case Prop::Alpha: return alpha;
-    case Prop::XScale: return xScale;
-    case Prop::YScale: return yScale;
-    case Prop::Rotation: return rotation;
-    case Prop::Width: return width();
-    case Prop::Height: return height();
+    case Prop::X:
+      return x;
+    case Prop::Y:
+      return y;
+    case Prop::Alpha:
+      return alpha;
+    case Prop::XScale:
+      return xScale;
+    case Prop::YScale:
+      return yScale;
+    case Prop::Rotation:
+      return rotation;
+    case Prop::Width:
+      return width();
+    case Prop::Height:
+      return height();
   }
   return 0;
 }
 
 void DisplayObject::set(Prop p, double v) {
   switch (p) {
-    case Prop::X: x = v; break;
-    case Prop::Y: y = v; break;
-    case Prop::Alpha: alpha = v < 0 ? 0 : (v > 1 ? 1 : v); break;
-    case Prop::XScale: xScale = v; break;
-    case Prop::YScale: yScale = v; break;
-    case Prop::Rotation: rotation = v; break;
-    case Prop::Width: setWidth(v); break;
-    case Prop::Height: setHeight(v); break;
+    case Prop::X:
+      x = v;
+      break;
+    case Prop::Y:
+      y = v;
+      break;
+    case Prop::Alpha:
+      alpha = v < 0 ? 0 : (v > 1 ? 1 : v);
+      break;
+    case Prop::XScale:
+      xScale = v;
+      break;
+    case Prop::YScale:
+      yScale = v;
+      break;
+    case Prop::Rotation:
+      rotation = v;
+      break;
+    case Prop::Width:
+      setWidth(v);
+      break;
+    case Prop::Height:
+      setHeight(v);
+      break;
   }
   markDirty();
 }
@@ -59,7 +83,25 @@ Stage* DisplayObject::stage() const {
   return const_cast<Stage*>(dynamic_cast<const Stage*>(o));
 }
 
-void DisplayObject::expire() { expireNow(); }
+void DisplayObject::expire() {
+  expireNow();
+  // Moved out first: a record's destructor may look at this object again.
+  auto records = std::move(attached_);
+  attached_.clear();
+}
+
+std::shared_ptr<void> DisplayObject::attachment(const std::string& key) const {
+  auto it = attached_.find(key);
+  return it == attached_.end() ? nullptr : it->second;
+}
+
+void DisplayObject::attach(const std::string& key, std::shared_ptr<void> record) {
+  auto old = std::move(attached_[key]);
+  if (record)
+    attached_[key] = std::move(record);
+  else
+    attached_.erase(key);
+}
 
 void DisplayObject::removeSelf() {
   if (!parent_) return;

@@ -2,6 +2,7 @@
 // The base of the display tree. A parent owns its children; everything else
 // refers to an object through Weak<>, which empties once it is removed.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,13 @@ class DisplayObject : public Tracked {
   // Visible on screen: it and every ancestor visible with alpha above 0.
   bool effectivelyVisible() const;
 
+  // Records that other code binds to this object under a key (an endless
+  // effect's state): they end with the object, when it is removed.
+  std::shared_ptr<void> attachment(const std::string& key) const;
+  // Binds the record under the key, replacing (and so ending) the one there;
+  // null just removes it.
+  void attach(const std::string& key, std::shared_ptr<void> record);
+
   // Set by the tree whenever something changes that needs a redraw.
   static void markDirty();
   static bool takeDirty();
@@ -94,6 +102,7 @@ class DisplayObject : public Tracked {
  private:
   Group* parent_ = nullptr;
   std::string name_;
+  std::map<std::string, std::shared_ptr<void>> attached_;
 };
 
 // Destroys objects removed during an event once it has run to its end.

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/anim/WallClock.h"
+
 namespace eng {
 
 const char* optionsUsage() {
   return "usage: liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]\n"
          "               [--settings FILE] [--resources DIR] [--platform android|ios]\n"
-         "               [--screen WxH] [--shots DIR]\n";
+         "               [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS]\n";
 }
 
 namespace {
@@ -27,7 +29,8 @@ Result<void> readSettings(Options& o) {
   ss << in.rdbuf();
   auto j = nlohmann::json::parse(ss.str(), nullptr, false);
   if (j.is_discarded()) return Error{"the settings file " + o.settingsFile.string() + " is not valid JSON"};
-  if (!j.is_object()) return Error{"the settings file " + o.settingsFile.string() + " must hold a JSON object"};
+  if (!j.is_object())
+    return Error{"the settings file " + o.settingsFile.string() + " must hold a JSON object"};
   o.settings = std::move(j);
   return {};
 }
@@ -60,8 +63,8 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
       continue;
     }
-    static const char* withValue[] = {"--script",    "--trace",    "--sandbox", "--settings",
-                                      "--resources", "--platform", "--screen",  "--shots"};
+    static const char* withValue[] = {"--script",   "--trace",  "--sandbox", "--settings", "--resources",
+                                      "--platform", "--screen", "--shots",   "--now"};
     bool known = false;
     for (auto* w : withValue) known = known || name == w;
     if (!known) {
@@ -81,7 +84,8 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
     } else if (name == "--resources") {
       o.resources = value;
     } else if (name == "--platform") {
-      if (value != "android" && value != "ios") return Error{"--platform must be android or ios, not " + value};
+      if (value != "android" && value != "ios")
+        return Error{"--platform must be android or ios, not " + value};
       o.platform = value;
     } else if (name == "--screen") {
       auto x = value.find_first_of("xX");
@@ -93,6 +97,10 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
       o.screenHeight = h;
     } else if (name == "--shots") {
       o.shots = value;
+    } else if (name == "--now") {
+      auto t = parseLocalTime(value);
+      if (!t) return Error{"--now must be a local time like 2026-03-07T07:03:00, not " + value};
+      o.now = *t;
     }
   }
   if (!o.settingsFile.empty())

@@ -2,12 +2,13 @@
 // The command line of one run:
 //   liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]
 //           [--settings FILE] [--resources DIR] [--platform android|ios]
-//           [--screen WxH] [--shots DIR]
+//           [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS]
+#include <ctime>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Result.h"
 
@@ -15,16 +16,17 @@ namespace eng {
 
 struct Options {
   bool headless = false;
-  std::string script;                // file, "-" for standard input; empty: none
-  std::string trace;                 // file, "-" for standard output; empty: none
-  std::filesystem::path sandbox;     // empty: Fs::defaultSandboxRoot()
+  std::string script;             // file, "-" for standard input; empty: none
+  std::string trace;              // file, "-" for standard output; empty: none
+  std::filesystem::path sandbox;  // empty: Fs::defaultSandboxRoot()
   std::filesystem::path settingsFile;
   nlohmann::json settings = nlohmann::json::object();  // --settings as read; the application interprets it
-  std::filesystem::path resources;   // empty: the build's data folder
-  std::string platform = "android";  // "android" or "ios"
-  int screenWidth = 720, screenHeight = 1280;  // device pixels
-  std::filesystem::path shots;       // where relative `shot` files go; empty: the working directory
-  bool help = false;                 // --help / -h: print usage and exit 0
+  std::filesystem::path resources;                     // empty: the build's data folder
+  std::string platform = "android";                    // "android" or "ios"
+  int screenWidth = 720, screenHeight = 1280;          // device pixels
+  std::filesystem::path shots;     // where relative `shot` files go; empty: the working directory
+  std::optional<std::time_t> now;  // --now: where a headless run's wall clock starts
+  bool help = false;               // --help / -h: print usage and exit 0
 };
 
 // The usage text printed for --help and after a bad option.

@@ -28,6 +28,7 @@ Runtime::Runtime(Options o)
       sandboxRoot_(sandboxOf(options_)),
       clock_(makeClock(options_.headless)),
       renderSystem(&trace),
+      wall(*clock_, options_.headless),
       timers(*clock_),
       tweens(*clock_),
       stage(contentW(options_), contentH(options_)),
@@ -35,8 +36,7 @@ Runtime::Runtime(Options o)
       scenes(stage, *clock_, trace),
       renderer(options_.screenWidth, options_.screenHeight),
       // Resource names start with "data/": the root is the folder that holds it.
-      fs(options_.resources.empty() ? std::filesystem::path(".") : options_.resources,
-         sandboxRoot_),
+      fs(options_.resources.empty() ? std::filesystem::path(".") : options_.resources, sandboxRoot_),
       http(trace),
       system(trace, desktopFacts(options_.platform, sandboxRoot_)),
       // The window uses the desktop's clipboard (SDL, once the window host has
@@ -44,13 +44,15 @@ Runtime::Runtime(Options o)
       clipboard(options_.headless ? std::unique_ptr<Clipboard>(std::make_unique<MemoryClipboard>(trace))
                                   : std::make_unique<SdlClipboard>(trace)),
       // A headless run never touches the desktop's keyring: its store stays in the sandbox.
-      credentials(makeCredentialStore(options_.headless ? CredentialBackend::File : CredentialBackend::Auto, trace,
-                                      sandboxRoot_)),
+      credentials(makeCredentialStore(options_.headless ? CredentialBackend::File : CredentialBackend::Auto,
+                                      trace, sandboxRoot_)),
       native(stage, trace, timers),
       media(trace, timers, *clock_, !options_.headless),
       plugins(trace, timers, *clock_, !options_.headless),
       harness(*this) {
   manual_ = dynamic_cast<ManualClock*>(clock_.get());
+  // The window keeps the real time; only a scripted run may be told the hour.
+  if (options_.now && options_.headless) wall.set(*options_.now);
   trace.setClock([this] { return clock_->now(); });
   if (options_.trace == "-") {
     trace.setSink(&std::cout);
@@ -177,7 +179,8 @@ void Runtime::dispatchInput() {
 }
 
 bool Runtime::animating() const {
-  return tweens.running() > 0 || scenes.busy() || http.inFlight() || !inputQueue_.empty() || *frameWanted_ > 0;
+  return tweens.running() > 0 || scenes.busy() || http.inFlight() || !inputQueue_.empty() ||
+         *frameWanted_ > 0;
 }
 
 Handle Runtime::wantFrames() {
@@ -211,7 +214,9 @@ void Runtime::type(Typing what, std::string text) {
   inputQueue_.push_back([this, what, text = std::move(text)] {
     Keyboard& k = native.keyboard();
     if (!k.focused()) return;
-    Result<void> r = what == Typing::Text ? k.typeText(text) : what == Typing::Backspace ? k.backspace() : k.submit();
+    Result<void> r = what == Typing::Text        ? k.typeText(text)
+                     : what == Typing::Backspace ? k.backspace()
+                                                 : k.submit();
     (void)r;  // a refused character is simply not typed
   });
 }

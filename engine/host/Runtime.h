@@ -24,9 +24,9 @@
 // An exception escaping a callback is caught at its phase, written to the
 // console as "@ loop: <what>", and the run goes on with the next phase.
 // Frames step at 30 per second (kFrameMs).
+#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +34,7 @@
 #include "engine/anim/Clock.h"
 #include "engine/anim/Timers.h"
 #include "engine/anim/Tweens.h"
+#include "engine/anim/WallClock.h"
 #include "engine/core/Result.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
@@ -80,6 +81,7 @@ class Runtime {
  public:
   Trace trace;
   RenderSystem renderSystem;  // text measurer and picture loader, installed for the run
+  WallClock wall;             // the date and time the application shows (--now, headless)
   Timers timers;
   Tweens tweens;
   Stage stage;  // content area from --screen
@@ -88,12 +90,12 @@ class Runtime {
   Renderer renderer;  // device pixels of --screen
   Fs fs;
   Http http;
-  System system;                            // platform facts from --platform; openURL
-  std::unique_ptr<Clipboard> clipboard;     // headless: in memory; window: the desktop's
+  System system;                                 // platform facts from --platform; openURL
+  std::unique_ptr<Clipboard> clipboard;          // headless: in memory; window: the desktop's
   std::unique_ptr<CredentialStore> credentials;  // headless: the sandbox's file store; window: keyring first
-  NativeUi native;                          // fields, alerts, activity indicator, web and map views
-  Media media;                              // audio and camera: devices in the window, silent/scripted headless
-  Plugins plugins;                          // NFC, scanner, sensors, print, toast, speech, ...
+  NativeUi native;                               // fields, alerts, activity indicator, web and map views
+  Media media;      // audio and camera: devices in the window, silent/scripted headless
+  Plugins plugins;  // NFC, scanner, sensors, print, toast, speech, ...
   Harness harness;
 
   const std::filesystem::path& sandboxRoot() const { return sandboxRoot_; }
@@ -131,8 +133,8 @@ class Runtime {
   // Input as the harness and the window host feed it, in content
   // coordinates; queued, and dispatched in the next input phase.
   void touch(TouchEvent::Phase phase, double x, double y, int id = 0);  // an ended still touch is a tap too
-  void tap(double x, double y);         // a whole tap gesture at one point
-  void key(const std::string& name);    // "back": the Android back key (down and up)
+  void tap(double x, double y);                                         // a whole tap gesture at one point
+  void key(const std::string& name);  // "back": the Android back key (down and up)
   // Typing into the focused native field (the window's keyboard).
   enum class Typing { Text, Backspace, Submit };
   void type(Typing what, std::string text = {});

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "tools/assets/EffectPictures.h"
 #include "tools/assets/Icons.h"
 #include "tools/assets/Sounds.h"
 
@@ -14,14 +15,16 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path data = argv[1];
   std::error_code ec;
-  for (const char* sub : {"img/icons", "img/recs", "img/buttons", "sound"}) {
+  for (const char* sub : {"img/icons", "img/recs", "img/buttons", "img/intro", "sound"}) {
     std::filesystem::create_directories(data / sub, ec);
     if (ec) {
       std::fprintf(stderr, "make_assets: cannot make %s\n", (data / sub).c_str());
       return 1;
     }
   }
-  if (!assets::writePictures(data.string()) || !assets::writeSounds(data.string())) return 1;
+  if (!assets::writePictures(data.string()) || !assets::writeEffectPictures(data.string()) ||
+      !assets::writeSounds(data.string()))
+    return 1;
   std::printf("make_assets: wrote pictures and sounds under %s\n", data.c_str());
   return 0;
 }
