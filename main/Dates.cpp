@@ -71,6 +71,29 @@ const std::array<const char*, 12> monthNames = {"Января", "Февраля"
 
 const char* monthName(int month) { return month >= 1 && month <= 12 ? monthNames[month - 1] : ""; }
 
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int month, int year) {
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+int weekdayOf(int year, int month, int day) {
+  // 1970-01-01 was a Thursday (4).
+  long long z = daysFromCivil(year, month, day);
+  long long w = ((z % 7) + 7 + 3) % 7;  // 0 = Monday
+  return static_cast<int>(w) + 1;
+}
+
+DateTriple nextMonth(const DateTriple& d) {
+  return d.month >= 12 ? DateTriple{d.day, 1, d.year + 1} : DateTriple{d.day, d.month + 1, d.year};
+}
+
+DateTriple previousMonth(const DateTriple& d) {
+  return d.month <= 1 ? DateTriple{d.day, 12, d.year - 1} : DateTriple{d.day, d.month - 1, d.year};
+}
+
 DateTriple nextDate(const DateTriple& d, long long days) {
   return civilFromDays(daysFromCivil(d.year, d.month, d.day) + days);
 }

@@ -39,6 +39,16 @@ void setLocalNow(eng::Runtime& rt, const LocalTime& t);
 long long daysFromCivil(int year, int month, int day);
 DateTriple civilFromDays(long long days);
 
+// Month arithmetic of the month grids, by the Gregorian rule.
+bool isLeapYear(int year);
+// Days of the month (1..12) of that year; 0 for a month outside 1..12.
+int daysInMonth(int month, int year);
+// Weekday of a civil date, Monday = 1 ... Sunday = 7.
+int weekdayOf(int year, int month, int day);
+// The month after / before, carried across the year.
+DateTriple nextMonth(const DateTriple& d);
+DateTriple previousMonth(const DateTriple& d);
+
 DateTriple nextDate(const DateTriple& d, long long days);
 long long daysBetweenDates(const DateTriple& from, const DateTriple& to);
 // True when the day is `now` or later; writes "@ isBeforeDate: d,m,y".
