@@ -8,7 +8,11 @@
 #include "controller/tween/Effects.h"
 #include "main/Dates.h"
 #include "tests/view/ui/UiRun.h"
+#include "view/ui/cont/Badge.h"
+#include "view/ui/cont/Calendar.h"
 #include "view/ui/cont/Stepper.h"
+#include "view/ui/cont/SundayCalendar.h"
+#include "view/ui/cont/SwitchDot.h"
 #include "view/ui/effect/FlyingSparks.h"
 #include "view/ui/effect/ShadeBottom.h"
 #include "view/ui/effect/Sparks.h"
@@ -58,6 +62,39 @@ TEST(MotionShotTest, StepperSparksShadeAndClocks) {
   const auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots";
   std::filesystem::create_directories(dir);
   ASSERT_TRUE(run.rt->writeShot(dir / "ui-motion.png").ok());
+}
+
+}  // namespace
+}  // namespace app::test
+
+namespace app::test {
+namespace {
+
+TEST(MotionShotTest, CalendarsBadgesAndTheDotSwitch) {
+  const auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots";
+  std::filesystem::create_directories(dir);
+  {
+    UiRun run;
+    setLocalNow(*run.rt, {2026, 3, 15, 10, 0, 0});
+    auto& cal = at(run.scene(), std::make_unique<Calendar>(*run.app, 720, 760, nullptr, 3, 2026), 40, 20);
+    cal.setDay(20);
+    cal.markDay(10);
+    at(run.scene(), std::make_unique<Badge>(*run.app, "12", "тестов", 200, "green"), 40, 860);
+    at(run.scene(), std::make_unique<BadgeText>(*run.app, "7|из 10", "пройдено", 200, "red", Value("new")), 290,
+       860);
+    at(run.scene(), std::make_unique<SwitchDot>(*run.app, 80, 80, "brand"), 560, 900);
+    auto& off = at(run.scene(), std::make_unique<SwitchDot>(*run.app, 80, 80, "brand"), 660, 900);
+    off.setActive(false);
+    run.run(100);
+    ASSERT_TRUE(run.rt->writeShot(dir / "ui-calendar.png").ok());
+  }
+  {
+    UiRun run;
+    setLocalNow(*run.rt, {2026, 5, 12, 10, 0, 0});
+    run.scene().insert(std::make_unique<SundayCalendar>(*run.app));
+    run.run(100);
+    ASSERT_TRUE(run.rt->writeShot(dir / "ui-sunday.png").ok());
+  }
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "view/ui/cont/ScrollBox.h"
-
 #include <gtest/gtest.h>
 
 #include "main/Navigation.h"
 #include "tests/view/ui/UiRun.h"
 #include "view/ui/cont/ListItem.h"
+#include "view/ui/cont/ScrollBox.h"
 #include "view/ui/text/Text.h"
 
 namespace app::test {

@@ -1,0 +1,42 @@
+#include "controller/gesture/Parallax.h"
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+
+namespace app {
+
+Parallax::Parallax(App& app, double screenWidth) : W(screenWidth), app_(app) {
+  listener_ = app.rt.plugins.sensors().onAccelerometer(
+      [self = eng::Weak<Parallax>(this)](const eng::AccelEvent& e) {
+        auto* p = self.get();
+        if (!p) return;
+        if (e.isShake && p->shakeFunc_) {
+          auto cb = p->shakeFunc_;
+          cb();
+          if (!self) return;
+        }
+        p->setItems(e.xGravity, e.yGravity);
+      },
+      lifeToken());
+}
+
+void Parallax::add(eng::DisplayObject& obj, double delta, bool allowY) {
+  items.push_back({&obj, obj.x, obj.y, delta, allowY});
+}
+
+void Parallax::setItems(double xg, double yg) {
+  std::erase_if(items, [](const Item& i) { return !i.targ; });
+  for (auto& i : items) {
+    eng::DisplayObject* o = i.targ.get();
+    o->x = i.startX + (W - o->width()) / 2 * i.delta * xg;
+    if (i.allowY) o->y = i.startY - o->height() * i.delta * yg;
+    o->markDirty();
+  }
+}
+
+void Parallax::setShake(std::function<void()> callback) {
+  shakeFunc_ = std::move(callback);
+  app_.console("Встряхивание!");
+}
+
+}  // namespace app
