@@ -5,7 +5,9 @@
 #include "tests/e2e/rental/RentalRun.h"
 #include "tests/support/Files.h"
 #include "tests/support/RunQueries.h"
+#include "view/screens/rental/LayerOrder.h"
 #include "view/ui/cont/ScrollBox.h"
+#include "view/ui/text/Text.h"
 
 namespace app::e2e {
 namespace {
@@ -102,6 +104,31 @@ TEST_F(RentalEditors, EditOrderDeletesExactlyTheTappedEntry) {
   ASSERT_EQ(last.size(), 2u);
   EXPECT_EQ(last[0], items[0]);
   EXPECT_EQ(last[1], items[2]);
+}
+
+}  // namespace
+}  // namespace app::e2e
+
+namespace app::e2e {
+namespace {
+
+TEST(RentalEditorsThenCount, ACountUsesTheEditedKindsAndPrices) {
+  RentalRun run;
+  ASSERT_TRUE(run.script({"wait 3000", "open sections", "wait 700", R"(tap "Торец верха")", "wait 700",
+                          R"(tap "+")", "wait 700", R"(tap "Рама с лестницей")", R"(tap "ОК")", "wait 700",
+                          "open prices", "wait 700", R"(tap "Рама с лестницей")", "wait 100",
+                          R"(clear "Цена")", R"(type "Цена" "100")", R"(tap "OK")", "wait 100"}));
+  ASSERT_TRUE(
+      run.script({"open count", "wait 700", R"(tap "--- Высота ---")", R"(type @hm "4")", R"(type @hcm "50")",
+                  R"(tap "--- Длина ---")", R"(type @wm "6")", R"(tap "РАССЧИТАТЬ")", "wait 100",
+                  // 56 pieces of the factory kinds and the one added to the top's end face.
+                  R"(expect text "57 эл.")", R"(tap "Смета")", "wait 100"}));
+  auto* order = dynamic_cast<rental::LayerOrder*>(run.layer("LayerOrder"));
+  ASSERT_NE(order, nullptr);
+  EXPECT_NE(order->parts().txt1().getText().find("57 эл."), std::string::npos);
+  const std::string rent = order->parts().txt2().getText();
+  // 771 roubles with the factory prices: 3 pieces at 45 become 4 at 100.
+  EXPECT_EQ(rent, "1036 ₽") << rent;
 }
 
 }  // namespace
