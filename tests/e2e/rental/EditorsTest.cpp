@@ -133,3 +133,16 @@ TEST(RentalEditorsThenCount, ACountUsesTheEditedKindsAndPrices) {
 
 }  // namespace
 }  // namespace app::e2e
+
+namespace app::e2e {
+namespace {
+
+TEST(RentalEditorsEmpty, SectionsWithoutKindsShowAnEmptyList) {
+  RentalRun run;
+  ASSERT_TRUE(run.rt->fs.writeAtomic(run.documents("sections.json"), "{}"));
+  ASSERT_TRUE(run.script({"wait 3000", "open sections", "wait 700", "expect screen sections",
+                          R"(expect no-text "Ярус")", R"(tap "<")", "wait 700", "expect screen stock"}));
+}
+
+}  // namespace
+}  // namespace app::e2e
