@@ -48,6 +48,16 @@ TEST_F(RentalCalculator, ACountMakesASetAndItsCard) {
   EXPECT_EQ(c->order()->sets[0].h, (std::array<std::string, 2>{"4", "50"}));
 }
 
+TEST_F(RentalCalculator, SteppersWalkTheSizesAndAskForARecount) {
+  ASSERT_TRUE(run.script(
+      {"open count", "wait 700", R"(tap "--- Высота ---")", "tap @overlay.LayerOrderMath.bPlus_h",
+       R"(expect field @hm "2")", R"(expect field @hcm "40")", R"(expect text "ОБНОВИТЬ")",
+       "tap @overlay.LayerOrderMath.bPlus_h", R"(expect field @hm "4")", R"(expect field @hcm "50")",
+       R"(tap "--- Длина ---")", "tap @overlay.LayerOrderMath.bRound_w", R"(expect field @wm "3")",
+       R"(tap "ОБНОВИТЬ")", "wait 100", R"(expect text "РАССЧИТАТЬ")"}));
+  EXPECT_EQ(calc()->order()->sets.size(), 1u);
+}
+
 TEST_F(RentalCalculator, EmptyMetresRefuseACountAndAPlus) {
   ASSERT_TRUE(run.script({"open count", "wait 700", R"(tap "РАССЧИТАТЬ")", "wait 100",
                           R"(expect notice "Укажите все значения" critic)"}));

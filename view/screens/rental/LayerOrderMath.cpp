@@ -114,8 +114,15 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
       &insert(std::make_unique<Button>(app, Value("РАССЧИТАТЬ"), cw, kCountH, "buttonCount",
                                        live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
               "bCount");
-  countBtn_->x = x0;
-  countBtn_->y = countY;
+  refreshBtn_ =
+      &insert(std::make_unique<Button>(app, Value("ОБНОВИТЬ"), cw, kCountH, "buttonCountRed",
+                                       live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
+              "bRefresh");
+  for (Button* b : {countBtn_, refreshBtn_}) {
+    b->x = x0;
+    b->y = countY;
+  }
+  refreshBtn_->isVisible = false;
   closeKb_ = &insert(
       std::make_unique<Button>(
           app, Value("Х"), 150, 150, "buttonCountClose",
@@ -147,6 +154,18 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
   plus_->x = _W - 200;
   plus_->y = slidesY + (slidesH - 200) / 2;
 
+  auto back = live(this, [](LayerOrderMath& l, const Value&) { l.remove(); });
+  auto est = live(this, [](LayerOrderMath& l, const Value&) { l.estimate(); });
+  auto del = live(this, [](LayerOrderMath& l, const Value&) { l.deleteSet(); });
+  bars3_[0] = &bottomBar(app, *this, {{"<", 1, "backBtn", back, "bBack"}}, "bar1");
+  bars3_[1] = &bottomBar(
+      app, *this, {{"<", 0.5, "backBtn", back, "bBack"}, {"Смета", 0.5, "backBtnBright", est, "bEstimate"}},
+      "bar2");
+  bars3_[2] = &bottomBar(app, *this,
+                         {{"<", 0.4, "backBtn", back, "bBack"},
+                          {"Х", 0.2, "backBtnActive", del, "bDel"},
+                          {"Смета", 0.4, "backBtnBright", est, "bEstimate"}},
+                         "bar3");
   setBar();
   if (isNew_) {
     cards_ = {kFirstSlide};
@@ -207,37 +226,16 @@ void LayerOrderMath::showFields(bool on) {
 }
 
 void LayerOrderMath::setCountLabel(bool refresh) {
-  if (!countBtn_) return;
-  const Layout L = uikit::layoutOf(app_);
-  const double x = countBtn_->x, y = countBtn_->y;
-  countBtn_->removeSelf();
-  countBtn_ =
-      &insert(std::make_unique<Button>(app_, Value(refresh ? "ОБНОВИТЬ" : "РАССЧИТАТЬ"), L.getContentW(),
-                                       kCountH, refresh ? "buttonCountRed" : "buttonCount",
-                                       live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
-              "bCount");
-  countBtn_->x = x;
-  countBtn_->y = y;
-  if (closeKb_) closeKb_->toFront();
+  // Two buttons, one shown: a tap never removes the button it came from.
+  if (countBtn_) countBtn_->isVisible = !refresh;
+  if (refreshBtn_) refreshBtn_->isVisible = refresh;
 }
 
 void LayerOrderMath::setBar() {
-  if (bar_) bar_->removeSelf();
-  auto back = live(this, [](LayerOrderMath& l, const Value&) { l.remove(); });
-  auto est = live(this, [](LayerOrderMath& l, const Value&) { l.estimate(); });
-  auto del = live(this, [](LayerOrderMath& l, const Value&) { l.deleteSet(); });
   const size_t n = order_->sets.size();
-  if (!slidesShown_ && n == 0)
-    bar_ = &bottomBar(app_, *this, {{"<", 1, "backBtn", back, "bBack"}});
-  else if (n > 1)
-    bar_ = &bottomBar(app_, *this,
-                      {{"<", 0.4, "backBtn", back, "bBack"},
-                       {"Х", 0.2, "backBtnActive", del, "bDel"},
-                       {"Смета", 0.4, "backBtnBright", est, "bEstimate"}});
-  else
-    bar_ =
-        &bottomBar(app_, *this,
-                   {{"<", 0.5, "backBtn", back, "bBack"}, {"Смета", 0.5, "backBtnBright", est, "bEstimate"}});
+  const int which = (!slidesShown_ && n == 0) ? 0 : (n > 1 ? 2 : 1);
+  for (int i = 0; i < 3; ++i)
+    if (bars3_[i]) bars3_[i]->isVisible = i == which;
 }
 
 void LayerOrderMath::showSlides(bool on) {
@@ -263,6 +261,8 @@ void LayerOrderMath::drawCard() {
 
 void LayerOrderMath::step(Row row, Step s) {
   if (isClosing()) return;
+  // The edit ends first, so a field emptied for typing reads "0" again.
+  app_.rt.native.keyboard().setFocus(nullptr);
   storeDimensions();
   setCountLabel(true);
   auto f = fields();

@@ -73,11 +73,12 @@ class LayerOrderMath : public RentalLayer {
   std::vector<eng::Weak<eng::DisplayObject>> rowParts_[2];
   TextBar* bars_[2] = {nullptr, nullptr};
   Button* countBtn_ = nullptr;
+  Button* refreshBtn_ = nullptr;
   Button* closeKb_ = nullptr;
   eng::Group* card_ = nullptr;
   Text* cardTxt_ = nullptr;
   eng::Group* plus_ = nullptr;
-  eng::Group* bar_ = nullptr;
+  eng::Group* bars3_[3] = {nullptr, nullptr, nullptr};  // "<"; "<" "Смета"; "<" "Х" "Смета"
   int editing_ = 0;
 };
 
