@@ -61,8 +61,9 @@ TEST_F(RentalEditors, AnEntryAddedToAKindOfFourGivesAFifthRow) {
   ASSERT_TRUE(run.script({R"(tap "Ярус")", "wait 700", R"(tap "+")", "wait 700", R"(tap "Ригель ограждения")",
                           R"(tap "ОК")", "wait 700"}));
   ASSERT_EQ(savedKinds().find("section")->items.size(), 4u);
-  ASSERT_TRUE(run.script({R"(tap "+")", "wait 700", R"(tap "Рама с лестницей")", R"(tap "ОК")", "wait 700",
-                          R"(expect text "Рама с лестницей")"}));
+  ASSERT_TRUE(run.script({R"(tap "+")", "wait 700", R"(tap "Рама с лестницей")",
+                          "tap @overlay.LayerRecEdit.stepper.bPlus", R"(tap "ОК")", "wait 700",
+                          R"(expect text "Рама с лестницей\n2шт.")"}));
   auto kinds = savedKinds();
   ASSERT_EQ(kinds.find("section")->items.size(), 5u);
   EXPECT_EQ(kinds.find("section")->items.back().id, 1);

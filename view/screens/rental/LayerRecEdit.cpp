@@ -8,6 +8,7 @@
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
+#include "view/ui/cont/Stepper.h"
 #include "view/ui/panel/TextBar.h"
 
 namespace app::rental {
@@ -40,6 +41,11 @@ LayerRecEdit::LayerRecEdit(App& app, Rental& rental, ItemEntry entry, std::strin
   bandRect.alpha = 0.4;
   bandRect.y = _H - buttomBottomH - band;
   count_ = std::clamp<long long>(entry.count, 1, 100);
+  auto& stepper = insert(std::make_unique<Stepper>(app, L.getContentW(), 120, static_cast<int>(count_), 100,
+                                                   live(this, [](LayerRecEdit& l, int v) { l.setCount(v); })),
+                         "stepper");
+  stepper.x = L.getContentX();
+  stepper.y = bandRect.y + (band - 120) / 2;
   auto& bar =
       bottomBar(app, *this,
                 {{"Отменить", 0.5, "namazDone",
@@ -48,7 +54,6 @@ LayerRecEdit::LayerRecEdit(App& app, Rental& rental, ItemEntry entry, std::strin
   bOk_ = dynamic_cast<Button*>(bar.find("bOk"));
   if (bOk_) bOk_->disable();
   pick(entry.id);
-  (void)L;
   fadeIn(500);
 }
 
