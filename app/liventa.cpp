@@ -12,6 +12,7 @@
 #include "view/screens/leisure/InfoPages.h"
 #include "view/screens/rental/RentalScreens.h"
 #include "view/screens/terminal/Terminal.h"
+#include "view/ui/layer/BusyLayer.h"
 
 int main(int argc, char** argv) {
   return eng::runMain(
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
         app::Settings settings;
         settings.apply(rt.options().settings);
         // "simulator": true runs as the platform's simulator (fixed test card code).
-        if (auto it = rt.options().settings.find("simulator"); it != rt.options().settings.end() && it->is_boolean())
+        if (auto it = rt.options().settings.find("simulator");
+            it != rt.options().settings.end() && it->is_boolean())
           rt.system.facts().isSimulator = it->get<bool>();
         auto run = std::make_shared<app::App>(rt, std::move(settings));
         // A tours password handed over in the settings goes into the credential store.
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         app::registerTerminalScreens(rt.scenes, *run);
         app::registerInfoPages(rt.scenes, *run);
         app::rental::registerRentalScreens(rt.scenes, *run);
+        app::makeBusy(*run);
         app::startup(*run, app::terminalParts());
         return run;
       },
