@@ -1,0 +1,70 @@
+// Renders each dialog and waiting layer over the fixture screen and writes
+// the shots to <build>/shots/ui/ for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "tests/view/ui/layer/LayerRun.h"
+#include "view/ui/Shortcuts.h"
+#include "view/ui/layer/LayerChoose.h"
+#include "view/ui/layer/LightBox.h"
+#include "view/ui/layer/LightBoxLayer.h"
+#include "view/ui/layer/PhonePanel.h"
+#include "view/ui/layer/WhiteBox.h"
+#include "view/ui/text/Text.h"
+
+namespace app::layertest {
+namespace {
+
+std::unique_ptr<Text> text(LayerRun& r, const std::string& t, const std::string& colour = "white") {
+  return std::make_unique<Text>(*r.app, Value(t), 600, "alertText", HAlign::Center, colour);
+}
+
+TEST(DialogShots, EachLayer) {
+  struct Case {
+    const char* name;
+    std::function<void(LayerRun&)> show;
+    double ms = 1000;
+  };
+  const Case cases[] = {
+      {"light-box",
+       [](LayerRun& r) {
+         auto& b = openLayer<LightBox>(*r.app);
+         b.add(text(r, "Борщ с пампушками"));
+         b.add(text(r, "Свёкла, капуста, сметана; подаётся с чесночными пампушками."));
+       }},
+      {"light-box-layer",
+       [](LayerRun& r) {
+         auto& b = openLayer<LightBoxLayer>(*r.app, 600.0);
+         b.add(text(r, "Описание раздела"));
+       }},
+      {"white-box",
+       [](LayerRun& r) {
+         auto& b = openLayer<WhiteBox>(*r.app);
+         b.add(text(r, "Правила программы", "black"));
+         b.add(text(r, "Скидка действует по будням до 17:00.", "black"));
+       }},
+      {"phone-panel", [](LayerRun& r) { openLayer<PhonePanel>(*r.app, r.app->settings.callNumbers); }},
+      {"layer-choose",
+       [](LayerRun& r) {
+         openLayer<LayerChoose>(*r.app, std::vector<std::string>{"Отправить на почту", "Распечатать"},
+                                nullptr);
+       }},
+      {"busy", [](LayerRun& r) { setBusy(*r.app, true); }, 250},
+  };
+  const auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "ui";
+  std::filesystem::create_directories(dir);
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayerRun run;
+    run.fixture(c.show);
+    run.line("open fixture");
+    run.run(c.ms);
+    auto r = run.rt->writeShot(dir / (std::string(c.name) + ".png"));
+    EXPECT_TRUE(r) << (r ? "" : r.error());
+  }
+}
+
+}  // namespace
+}  // namespace app::layertest
