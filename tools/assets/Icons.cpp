@@ -107,6 +107,21 @@ void arcs(cairo_t* cr, double cx, double cy, int count, double from, double step
   }
 }
 
+// A five-pointed star in its own gold.
+void star(cairo_t* cr) {
+  for (int i = 0; i < 10; ++i) {
+    double a = -kPi / 2 + i * kPi / 5;
+    double r = i % 2 ? 4.4 : 10.5;
+    if (i == 0)
+      cairo_move_to(cr, 12 + r * std::cos(a), 12.8 + r * std::sin(a));
+    else
+      cairo_line_to(cr, 12 + r * std::cos(a), 12.8 + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+  color(cr, hex(0xF2B632));
+  cairo_fill(cr);
+}
+
 const std::pair<const char*, Draw> kIcons[] = {
     {"icons/nfc.png",
      [](cairo_t* cr) {
@@ -337,20 +352,9 @@ const std::pair<const char*, Draw> kIcons[] = {
        roundRect(cr, 10, 14, 4, 6.5, 0.8);
        cairo_fill(cr);
      }},
-    {"icons/star.png",
-     [](cairo_t* cr) {
-       for (int i = 0; i < 10; ++i) {
-         double a = -kPi / 2 + i * kPi / 5;
-         double r = i % 2 ? 4.4 : 10.5;
-         if (i == 0)
-           cairo_move_to(cr, 12 + r * std::cos(a), 12.8 + r * std::sin(a));
-         else
-           cairo_line_to(cr, 12 + r * std::cos(a), 12.8 + r * std::sin(a));
-       }
-       cairo_close_path(cr);
-       color(cr, hex(0xF2B632));
-       cairo_fill(cr);
-     }},
+    {"icons/star.png", star},
+    // The offer box's star: the same drawing at the picture root.
+    {"star.png", star},
     {"buttons/arrowLeft.png",
      [](cairo_t* cr) {
        color(cr, kBrand, 0.12);

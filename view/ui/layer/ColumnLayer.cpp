@@ -72,14 +72,6 @@ ButtonPic& ColumnLayer::makeCloseBar(const std::string& styleId, double scale, s
   return b;
 }
 
-void ColumnLayer::onBgTap(std::function<void()> fn) {
-  auto swallow = bg_->onTap;
-  bg_->onTap = [swallow, fn = std::move(fn)](const eng::TapEvent& e) {
-    auto f = fn;  // a copy: it may remove the layer
-    if (swallow) swallow(e);
-    if (f) f();
-    return true;
-  };
-}
+void ColumnLayer::onBgTap(std::function<void()> fn) { onShadeTap(*bg_, std::move(fn)); }
 
 }  // namespace app

@@ -106,6 +106,16 @@ eng::Rect& makeBg(App& app, eng::Group& parent, double w, double h, const std::s
   return bg;
 }
 
+void onShadeTap(eng::Rect& bg, std::function<void()> fn) {
+  auto swallow = bg.onTap;
+  bg.onTap = [swallow, fn = std::move(fn)](const eng::TapEvent& e) {
+    auto f = fn;  // a copy: it may remove the layer with this listener
+    if (swallow) swallow(e);
+    if (f) f();
+    return true;
+  };
+}
+
 std::string uniqueChildName(const eng::Group& group, const std::string& prefix) {
   std::uniform_int_distribution<int> d(0, 99999);
   for (;;) {

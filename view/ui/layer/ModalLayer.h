@@ -74,6 +74,10 @@ T& openLayer(App& app, A&&... args) {
 eng::Rect& makeBg(App& app, eng::Group& parent, double w, double h, const std::string& gradId, double alpha,
                   const std::string& name = "bg");
 
+// A tap on the background (made by makeBg) runs fn; the tap is still swallowed.
+// fn may remove the layer the background belongs to.
+void onShadeTap(eng::Rect& bg, std::function<void()> fn);
+
 // A name "<prefix><0..99999>" that no child of the group has yet.
 std::string uniqueChildName(const eng::Group& group, const std::string& prefix = "targ");
 

@@ -7,6 +7,9 @@
 
 #include "tests/view/ui/layer/LayerRun.h"
 #include "view/ui/Shortcuts.h"
+#include "view/ui/layer/LayerBox.h"
+#include "view/ui/layer/LayerBoxAction.h"
+#include "view/ui/layer/LayerBoxTap.h"
 #include "view/ui/layer/LayerChoose.h"
 #include "view/ui/layer/LightBox.h"
 #include "view/ui/layer/LightBoxLayer.h"
@@ -50,6 +53,20 @@ TEST(DialogShots, EachLayer) {
        [](LayerRun& r) {
          openLayer<LayerChoose>(*r.app, std::vector<std::string>{"Отправить на почту", "Распечатать"},
                                 nullptr);
+       }},
+      {"layer-box",
+       [](LayerRun& r) {
+         auto& b = openLayer<LayerBox>(*r.app);
+         auto& t = b.insert(
+             std::make_unique<Text>(*r.app, Value("Заказ отправлен. Мы перезвоним вам в течение часа."),
+                                    b.contentW(), "alertText", HAlign::Center, "white"));
+         t.x = (b._W - b.contentW()) / 2;
+         t.y = b.box().y + 70;
+       }},
+      {"layer-box-tap", [](LayerRun& r) { openLayer<LayerBoxTap>(*r.app); }},
+      {"layer-box-action",
+       [](LayerRun& r) {
+         openLayer<LayerBoxAction>(*r.app).setText("Оцените нас в магазине приложений — это займёт минуту");
        }},
       {"busy", [](LayerRun& r) { setBusy(*r.app, true); }, 250},
   };
