@@ -127,7 +127,7 @@ eng::Bitmap renderBox(const eng::Group& group, double w, double h) {
 }
 
 bool saveBitmap(App& app, const char* op, const eng::Bitmap& bmp, const std::string& fileName) {
-  auto r = eng::Renderer::writePng(bmp, app.rt.fs.path(fileName, eng::Dir::Documents));
+  auto r = eng::Renderer::writeImage(bmp, app.rt.fs.path(fileName, eng::Dir::Documents));
   if (!r) {
     app.console(std::string("@ ") + op + ": " + r.error());
     return false;

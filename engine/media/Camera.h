@@ -1,6 +1,7 @@
 #pragma once
 // Camera capture of a photo. Scripted form: a capture waits until the harness
-// answers it (`photo FILE`, `photo-cancel`). Desktop form: a picture-file
+// answers it (`photo FILE`, `photo-cancel`); `camera-unavailable` makes a
+// device without a camera. Desktop form: a picture-file
 // chooser (zenity) stands in for the camera; without one a console line says
 // how to answer through the harness. Trace: `photo` with phase "start",
 // "taken" (and the file) or "cancel".
@@ -30,7 +31,10 @@ class Camera : public Tracked {
   Camera(Trace& trace, Timers& timers, Mode mode);
   ~Camera() override;
 
-  bool hasCamera() const { return true; }  // the chooser or the harness always stands in
+  // The chooser or the harness stands in unless a script took the camera
+  // away (`camera-unavailable`, `camera-available`).
+  bool hasCamera() const { return available_; }
+  void setAvailable(bool on) { available_ = on; }
   // Starts a capture; a capture still waiting is cancelled first. The callback
   // runs once, on the event thread; dropped once the owner died.
   void capture(std::function<void(const PhotoResult&)> cb, std::weak_ptr<void> owner = {});
@@ -52,6 +56,7 @@ class Camera : public Tracked {
   std::function<void(const PhotoResult&)> cb_;
   std::weak_ptr<void> owner_;
   bool ownerBound_ = false;
+  bool available_ = true;
   std::shared_ptr<Chooser> chooser_;
   Handle frame_;
 };

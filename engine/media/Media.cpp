@@ -14,6 +14,15 @@ void registerMediaCommands(Media& media, const CommandRegistrar& add) {
     if (!cam) return Error{"the camera is gone"};
     return cam->cancel();
   });
+  for (bool on : {false, true}) {
+    std::string name = on ? "camera-available" : "camera-unavailable";
+    add(name, [cam, on, name](const std::vector<std::string>& a) -> Result<void> {
+      if (!a.empty()) return Error{"usage: " + name};
+      if (!cam) return Error{"the camera is gone"};
+      cam->setAvailable(on);
+      return okResult();
+    });
+  }
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 // The media services of a run (audio, camera) and their harness commands:
-//   photo FILE · photo-cancel
+//   photo FILE · photo-cancel · camera-unavailable · camera-available
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -24,11 +26,13 @@ double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 Bounds unite(const Bounds& a, const Bounds& b) {
   if (a.empty()) return b;
   if (b.empty()) return a;
-  return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax), std::max(a.yMax, b.yMax)};
+  return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax),
+          std::max(a.yMax, b.yMax)};
 }
 
 Bounds intersect(const Bounds& a, const Bounds& b) {
-  return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+  return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax),
+          std::min(a.yMax, b.yMax)};
 }
 
 Bounds pad(Bounds b, double d) { return {b.xMin - d, b.yMin - d, b.xMax + d, b.yMax + d}; }
@@ -37,12 +41,13 @@ Bounds transformed(const Affine& m, const Bounds& b) {
   Point c[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
                 m.apply({b.xMax, b.yMax})};
   Bounds r{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (auto& p : c) r = {std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x), std::max(r.yMax, p.y)};
+  for (auto& p : c)
+    r = {std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x), std::max(r.yMax, p.y)};
   return r;
 }
 
 bool hasPaint(const Paint& p) {
-  return p.kind == Paint::Kind::Solid ? p.color.a > 0
+  return p.kind == Paint::Kind::Solid      ? p.color.a > 0
          : p.kind == Paint::Kind::Gradient ? (p.color.a > 0 || p.color2.a > 0)
                                            : false;
 }
@@ -80,7 +85,9 @@ class TintCache {
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
-    size_t operator()(const Key& k) const { return std::hash<const void*>{}(k.bmp) ^ (size_t(k.tint) * 0x9e3779b1u); }
+    size_t operator()(const Key& k) const {
+      return std::hash<const void*>{}(k.bmp) ^ (size_t(k.tint) * 0x9e3779b1u);
+    }
   };
   struct Item {
     std::weak_ptr<const Bitmap> source;
@@ -136,14 +143,18 @@ class Painter {
       const auto& e = text_.layout(t->style());
       return unite(unite(e.logical, e.ink), {0, 0, t->width(), t->height()});
     }
-    if (auto* r = dynamic_cast<const Rect*>(&o)) return pad(r->localBounds(), strokePad(r->stroke, r->strokeWidth));
-    if (auto* c = dynamic_cast<const Circle*>(&o)) return pad(c->localBounds(), strokePad(c->stroke, c->strokeWidth));
+    if (auto* r = dynamic_cast<const Rect*>(&o))
+      return pad(r->localBounds(), strokePad(r->stroke, r->strokeWidth));
+    if (auto* c = dynamic_cast<const Circle*>(&o))
+      return pad(c->localBounds(), strokePad(c->stroke, c->strokeWidth));
     if (auto* l = dynamic_cast<const LineObject*>(&o)) return pad(l->localBounds(), l->strokeWidth / 2);
     return o.localBounds();
   }
 
  private:
-  static double strokePad(const Paint& p, double w) { return p.kind != Paint::Kind::None && w > 0 ? w / 2 : 0; }
+  static double strokePad(const Paint& p, double w) {
+    return p.kind != Paint::Kind::None && w > 0 ? w / 2 : 0;
+  }
 
   Affine current() const {
     cairo_matrix_t m;
@@ -164,10 +175,18 @@ class Painter {
     }
     double x0 = box.xMin, y0 = box.yMin, x1 = box.xMin, y1 = box.yMin;
     switch (p.dir) {
-      case GradientDir::Down: y1 = box.yMax; break;
-      case GradientDir::Up: y0 = box.yMax; break;
-      case GradientDir::Right: x1 = box.xMax; break;
-      case GradientDir::Left: x0 = box.xMax; break;
+      case GradientDir::Down:
+        y1 = box.yMax;
+        break;
+      case GradientDir::Up:
+        y0 = box.yMax;
+        break;
+      case GradientDir::Right:
+        x1 = box.xMax;
+        break;
+      case GradientDir::Left:
+        x0 = box.xMax;
+        break;
     }
     cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
     cairo_pattern_add_color_stop_rgba(g, 0, p.color.r, p.color.g, p.color.b, clamp01(p.color.a) * a);
@@ -177,8 +196,10 @@ class Painter {
   }
 
   static bool overlapsItself(const DisplayObject& o) {
-    if (auto* r = dynamic_cast<const Rect*>(&o)) return hasPaint(r->fill) && hasPaint(r->stroke) && r->strokeWidth > 0;
-    if (auto* c = dynamic_cast<const Circle*>(&o)) return hasPaint(c->fill) && hasPaint(c->stroke) && c->strokeWidth > 0;
+    if (auto* r = dynamic_cast<const Rect*>(&o))
+      return hasPaint(r->fill) && hasPaint(r->stroke) && r->strokeWidth > 0;
+    if (auto* c = dynamic_cast<const Circle*>(&o))
+      return hasPaint(c->fill) && hasPaint(c->stroke) && c->strokeWidth > 0;
     return false;
   }
 
@@ -218,7 +239,8 @@ class Painter {
   }
 
   // Fill then stroke of the current path; faded as one piece when both show.
-  void fillAndStroke(const Paint& fill, const Paint& stroke, double strokeWidth, const Bounds& box, double a) {
+  void fillAndStroke(const Paint& fill, const Paint& stroke, double strokeWidth, const Bounds& box,
+                     double a) {
     bool f = hasPaint(fill), s = hasPaint(stroke) && strokeWidth > 0;
     bool apart = f && s && a < 1;
     if (apart) cairo_push_group(cr_);
@@ -303,9 +325,9 @@ class Painter {
     if (r.w <= 0 || r.h <= 0 || w <= 0 || h <= 0) return;
     if (outside({0, 0, w, h})) return;
     const uint32_t* px = p.tint ? tints_.get(bmp, *p.tint) : bmp->pixels.data();
-    cairo_surface_t* whole = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(px)), CAIRO_FORMAT_ARGB32, bmp->width, bmp->height,
-        bmp->width * 4);
+    cairo_surface_t* whole =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(px)),
+                                            CAIRO_FORMAT_ARGB32, bmp->width, bmp->height, bmp->width * 4);
     bool part = r.x != 0 || r.y != 0 || r.w != bmp->width || r.h != bmp->height;
     // A frame of a sheet is its own surface, so edge padding never bleeds in its neighbours.
     cairo_surface_t* src = part ? cairo_surface_create_for_rectangle(whole, r.x, r.y, r.w, r.h) : whole;
@@ -429,7 +451,8 @@ Bitmap Renderer::capture() const {
   b.pixels.resize(static_cast<size_t>(pw_) * ph_);
   const uint32_t* src = pixels();
   int rowWords = stride() / 4;
-  for (int y = 0; y < ph_; ++y) std::copy_n(src + y * rowWords, pw_, b.pixels.data() + static_cast<size_t>(y) * pw_);
+  for (int y = 0; y < ph_; ++y)
+    std::copy_n(src + y * rowWords, pw_, b.pixels.data() + static_cast<size_t>(y) * pw_);
   return b;
 }
 
@@ -450,6 +473,43 @@ Result<void> Renderer::writePng(const Bitmap& b, const std::filesystem::path& fi
   return r;
 }
 
+Result<void> Renderer::writeJpeg(const Bitmap& b, const std::filesystem::path& file, int quality) {
+  if (b.width <= 0 || b.height <= 0 || b.pixels.size() < static_cast<size_t>(b.width) * b.height)
+    return Error{"cannot write " + file.string() + ": empty bitmap"};
+  // JPEG has no alpha: lay the premultiplied pixels over white.
+  std::vector<uint32_t> rgb(b.pixels.size());
+  for (size_t i = 0; i < rgb.size(); ++i) {
+    const uint32_t p = b.pixels[i];
+    const uint32_t a = p >> 24, back = 255 - a;
+    auto ch = [&](int shift) { return std::min<uint32_t>(255, ((p >> shift) & 0xff) + back); };
+    rgb[i] = 0xff000000u | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+  }
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), b.width, b.height, 32, b.width * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (!surf) return Error{"cannot write " + file.string() + ": " + SDL_GetError()};
+  std::filesystem::path tmp = file;
+  tmp += ".part";
+  const bool ok = IMG_SaveJPG(surf, tmp.string().c_str(), std::clamp(quality, 1, 100)) == 0;
+  SDL_FreeSurface(surf);
+  std::error_code ec;
+  if (!ok) {
+    std::filesystem::remove(tmp, ec);
+    return Error{"cannot write " + file.string() + ": " + SDL_GetError()};
+  }
+  std::filesystem::rename(tmp, file, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return Error{"cannot write " + file.string() + ": " + ec.message()};
+  }
+  return {};
+}
+
+Result<void> Renderer::writeImage(const Bitmap& b, const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".jpg" || ext == ".jpeg" ? writeJpeg(b, file) : writePng(b, file);
+}
+
 Bitmap Renderer::renderBitmap(const Group& group, double scale) {
   Bitmap bmp;
   Bounds b = group.localBounds();
@@ -460,8 +520,9 @@ Bitmap Renderer::renderBitmap(const Group& group, double scale) {
   bmp.width = std::max(1, static_cast<int>(std::ceil(b.width() * scale - 1e-9)));
   bmp.height = std::max(1, static_cast<int>(std::ceil(b.height() * scale - 1e-9)));
   bmp.pixels.assign(static_cast<size_t>(bmp.width) * bmp.height, 0);
-  cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bmp.pixels.data()),
-                                                           CAIRO_FORMAT_ARGB32, bmp.width, bmp.height, bmp.width * 4);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bmp.pixels.data()),
+                                          CAIRO_FORMAT_ARGB32, bmp.width, bmp.height, bmp.width * 4);
   cairo_t* cr = cairo_create(s);
   cairo_set_tolerance(cr, kTolerance);
   cairo_scale(cr, scale, scale);

@@ -48,6 +48,10 @@ class Renderer {
   Bitmap capture() const;
   Result<void> writePng(const std::filesystem::path& file) const;
   static Result<void> writePng(const Bitmap& bitmap, const std::filesystem::path& file);
+  // A JPEG of the bitmap (alpha composited over white), written atomically.
+  static Result<void> writeJpeg(const Bitmap& bitmap, const std::filesystem::path& file, int quality = 90);
+  // JPEG for a ".jpg"/".jpeg" name (any case), PNG otherwise.
+  static Result<void> writeImage(const Bitmap& bitmap, const std::filesystem::path& file);
 
   // Draws the group's children in the group's own coordinates (its own
   // position, scale, rotation, alpha and visibility left out), cut to its

@@ -7,6 +7,7 @@
 
 #include "tests/view/ui/layer/LayerRun.h"
 #include "view/ui/Shortcuts.h"
+#include "view/ui/layer/CameraScreen.h"
 #include "view/ui/layer/LayerBox.h"
 #include "view/ui/layer/LayerBoxAction.h"
 #include "view/ui/layer/LayerBoxTap.h"
@@ -14,6 +15,8 @@
 #include "view/ui/layer/LightBox.h"
 #include "view/ui/layer/LightBoxLayer.h"
 #include "view/ui/layer/PhonePanel.h"
+#include "view/ui/layer/ScreenBasis.h"
+#include "view/ui/layer/Splash.h"
 #include "view/ui/layer/WhiteBox.h"
 #include "view/ui/text/Text.h"
 
@@ -67,6 +70,20 @@ TEST(DialogShots, EachLayer) {
       {"layer-box-action",
        [](LayerRun& r) {
          openLayer<LayerBoxAction>(*r.app).setText("Оцените нас в магазине приложений — это займёт минуту");
+       }},
+      {"camera-none",
+       [](LayerRun& r) {
+         r.line("camera-unavailable");
+         openLayer<CameraScreen>(*r.app);
+       }},
+      {"splash", [](LayerRun& r) { openLayer<Splash>(*r.app, "data/img/icons/logo.png"); }},
+      {"screen-basis",
+       [](LayerRun& r) {
+         auto& f = r.rt->currentView()->insert(
+             std::make_unique<ScreenBasis>(*r.app, "Мои заказы", Value{{"id", "lobby"}}, true));
+         auto& t = f.cont().insert(text(r, "Заказов пока нет", "black"));
+         t.x = 100;
+         t.y = 500;
        }},
       {"busy", [](LayerRun& r) { setBusy(*r.app, true); }, 250},
   };
