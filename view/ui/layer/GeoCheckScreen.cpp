@@ -1,5 +1,6 @@
 #include "view/ui/layer/GeoCheckScreen.h"
 
+#include "controller/tween/Effects.h"
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "main/Layout.h"
@@ -52,6 +53,7 @@ GeoCheckScreen::GeoCheckScreen(App& app, OnPosition onPosition, const std::strin
                    "closeBut");
   close_->scale(0.8);
   close_->y = above;
+  Pulse(app, *pic_, 250, 800, 1.05);
   listen();
 }
 
@@ -86,6 +88,7 @@ void GeoCheckScreen::located(const eng::LocationEvent& e) {
 void GeoCheckScreen::remove() {
   retry_.cancel();
   listener_.cancel();
+  if (auto* pulse = effectOn(*pic_)) pulse->remove();
   close(0, nullptr);
 }
 
