@@ -139,6 +139,9 @@ void startup(App& app, const StartupParts& parts) {
   app.rt.input.addKeyListener([](const eng::KeyEvent&) { return false; }, app.lifeToken()).detach();
 
   auto& rt = app.rt;
+  // A crash during an atomic write leaves its temporary file; nothing writes yet.
+  if (int n = eng::removeStaleTemporaries(rt.sandboxRoot()))
+    app.console("@ startup: removed " + std::to_string(n) + " unfinished writes");
   if (parts.makeBlockScreen) parts.makeBlockScreen(app);
   if (parts.makeNfc && !isApple(app)) parts.makeNfc(app);
   app.dbs = std::make_unique<DbRegistry>(rt.trace);

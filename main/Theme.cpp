@@ -81,6 +81,33 @@ class Parser {
     return false;
   }
 
+  // A number of the entry within its range. Out of range (a font of 2^31
+  // points reaches Pango and Cairo as it is) the entry is left out, so its
+  // lookups fall back as for an unknown id.
+  double num(const Value& e, const char* key, double def, double lo, double hi) {
+    double v = app::num(e, key, def);
+    if (v >= lo && v <= hi) return v;
+    if (outOfRange_.empty())
+      outOfRange_ =
+          std::string(key) + " " + toText(e[key]) + " is outside " + numberText(lo) + ".." + numberText(hi);
+    return def;
+  }
+  std::optional<double> optNum(const Value& e, const char* key, double lo, double hi) {
+    auto v = app::optNum(e, key);
+    if (v && !(*v >= lo && *v <= hi)) {
+      num(e, key, lo, lo, hi);
+      return std::nullopt;
+    }
+    return v;
+  }
+  // After reading an entry: true (and a note) when one of its numbers was out of range.
+  bool leftOut(const std::string& id) {
+    if (outOfRange_.empty()) return false;
+    theme_.notes.push_back(std::string(list_) + ": " + id + ": " + outOfRange_ + "; the entry is left out");
+    outOfRange_.clear();
+    return true;
+  }
+
   // A colour as the file may write it: a colour text, a colour id, or a list
   // of channel values from 0 to 1. Absent: the default colour.
   bool colorOf(const Value& e, const char* key, const std::string& id, Color& out) {
@@ -99,6 +126,8 @@ class Parser {
       for (size_t i = 0; i < v.size(); ++i) {
         auto n = toNumber(v[i]);
         if (!n) return fail(id + ": " + key + " is no colour");
+        if (!(*n >= 0 && *n <= 1) && outOfRange_.empty())
+          outOfRange_ = std::string(key) + " channel " + numberText(*n) + " is outside 0..1";
         c[i] = *n;
       }
       return out = c, true;
@@ -109,10 +138,11 @@ class Parser {
   bool sound(const Value& e, const std::string& id) {
     SoundEntry s;
     s.id = id;
-    s.channel = static_cast<int>(num(e, "channel", 0));
-    s.volume = num(e, "volume", 1);
-    s.loop = static_cast<int>(num(e, "loop", 0));
+    s.channel = static_cast<int>(num(e, "channel", 0, 0, 32));
+    s.volume = num(e, "volume", 1, 0, 1);
+    s.loop = static_cast<int>(num(e, "loop", 0, -1, 1000000));
     s.file = text(e, "file");
+    if (leftOut(id)) return true;
     auto& reg = theme_.SOUNDS;
     if (!reg.byId.count(id)) reg.list.push_back(id);
     reg.byId[id] = std::move(s);
@@ -137,8 +167,11 @@ class Parser {
       one["c"] = colors[i];
       if (!colorOf(one, "c", id, g.colors[i])) return false;
       g.colors[i][3] = alphas.is_array() && i < alphas.size() ? toNumber(alphas[i]).value_or(1) : 1;
+      if (!(g.colors[i][3] >= 0 && g.colors[i][3] <= 1) && outOfRange_.empty())
+        outOfRange_ = "alpha " + numberText(g.colors[i][3]) + " is outside 0..1";
     }
     g.direction = e.contains("direction") ? text(e, "direction") : "up";
+    if (leftOut(id)) return true;
     theme_.GRADS[id] = std::move(g);
     return true;
   }
@@ -151,8 +184,9 @@ class Parser {
     if (c == theme_.COLORS.end()) return fail(id + ": colour \"" + f.colorId + "\" is not defined");
     f.color = c->second.color;
     f.face = text(e, "face");
-    f.size = num(e, "size", 24);
+    f.size = num(e, "size", 24, 1, 1000);
     f.allowResize = e.contains("allowResize") && e["allowResize"].is_string() && e["allowResize"] == "true";
+    if (leftOut(id)) return true;
     theme_.FONTS[id] = std::move(f);
     return true;
   }
@@ -161,10 +195,11 @@ class Parser {
     ImageButtonStyle b;
     b.label = text(e, "label");
     if (e.contains("font") && e["font"].is_object()) b.font = e["font"];
-    b.size = num(b.font, "size", 24);
-    b.width = num(e, "width", 0);
+    b.size = num(b.font, "size", 24, 1, 1000);
+    b.width = num(e, "width", 0, 0, 10000);
     b.normal = text(e, "normal");
     b.over = text(e, "over");
+    if (leftOut(id)) return true;
     theme_.BUTTONS[id] = std::move(b);
     return true;
   }
@@ -173,15 +208,16 @@ class Parser {
     ButtonStyle r;
     if (e.contains("font")) r.font = text(e, "font");
     r.isCenter = !e.contains("isCenter") || text(e, "isCenter") == "true";
-    r.alphaValue = num(e, "alphaValue", 1);
+    r.alphaValue = num(e, "alphaValue", 1, 0, 1);
     r.normal = text(e, "gradientNormal");
     r.over = text(e, "gradientOver");
     if (!colorOf(e, "borderColor", id, r.borderColor) || !colorOf(e, "selectedColor", id, r.selectedColor))
       return false;
-    r.borderSize = num(e, "borderSize", 0);
-    r.borderRound = num(e, "borderRound", 0);
-    r.hSpace = num(e, "hSpace", 10);
-    r.vSpace = num(e, "vSpace", 10);
+    r.borderSize = num(e, "borderSize", 0, 0, 1000);
+    r.borderRound = num(e, "borderRound", 0, 0, 10000);
+    r.hSpace = num(e, "hSpace", 10, 0, 10000);
+    r.vSpace = num(e, "vSpace", 10, 0, 10000);
+    if (leftOut(id)) return true;
     theme_.RECORDS[id] = std::move(r);
     return true;
   }
@@ -199,19 +235,20 @@ class Parser {
 
   bool carousel(const Value& e, const std::string& id) {
     CarouselStyle c;
-    c.timer = num(e, "timer", 0);
+    c.timer = num(e, "timer", 0, 0, 3600000);
     if (e.contains("layout")) c.layout = text(e, "layout");
     c.arrowLeft = text(e, "arrowLeft");
     c.arrowRight = text(e, "arrowRight");
-    c.headerFontSize = num(e, "headerFontSize", 0);
-    c.footerFontSize = num(e, "footerFontSize", 0);
+    c.headerFontSize = num(e, "headerFontSize", 0, 0, 1000);
+    c.footerFontSize = num(e, "footerFontSize", 0, 0, 1000);
     c.headerFontColor = parts(e, "headerFontColor");
     c.footerFontColor = parts(e, "footerFontColor");
     if (e.contains("animo") && e["animo"].is_array())
       for (const Value& a : e["animo"]) {
         if (!a.is_object()) continue;
-        c.animo.push_back({text(a, "id"), text(a, "img"), optNum(a, "scale"), optNum(a, "alpha"), optNum(a, "time"),
-                           optNum(a, "rotation"), optNum(a, "count")});
+        c.animo.push_back({text(a, "id"), text(a, "img"), optNum(a, "scale", 0, 100),
+                           optNum(a, "alpha", 0, 1), optNum(a, "time", 0, 3600000),
+                           optNum(a, "rotation", -36000, 36000), optNum(a, "count", -1, 1000000)});
       }
     if (e.contains("items") && e["items"].is_array())
       for (const Value& it : e["items"]) {
@@ -219,6 +256,7 @@ class Parser {
         c.items.push_back({text(it, "id"), "", text(it, "header"), text(it, "footer"), text(it, "normal"),
                            text(it, "over")});
       }
+    if (leftOut(id)) return true;
     theme_.CAROUSELS[id] = std::move(c);
     return true;
   }
@@ -238,9 +276,10 @@ class Parser {
     if (e.contains("colorOver")) p.colorOver = text(e, "colorOver");
     p.bgColor = text(e, "bgColor");
     p.bgColorOver = text(e, "bgColorOver");
-    p.round = num(e, "round", 0);
-    p.bgAlpha = num(e, "bgAlpha", 0);
-    p.pressScale = num(e, "pressScale", 1);
+    p.round = num(e, "round", 0, 0, 10000);
+    p.bgAlpha = num(e, "bgAlpha", 0, 0, 1);
+    p.pressScale = num(e, "pressScale", 1, 0, 100);
+    if (leftOut(id)) return true;
     theme_.PIC_BUTTONS[id] = std::move(p);
     return true;
   }
@@ -249,6 +288,7 @@ class Parser {
   Theme theme_;
   const char* list_ = "";
   std::string error_;
+  std::string outOfRange_;  // the first out-of-range number of the entry being read
 };
 
 }  // namespace
@@ -285,6 +325,7 @@ eng::Result<Theme> loadConfig(const Env& env, const std::string& path) {
     return theme;
   }
   theme.value().setTrace(&env.trace);
+  for (const auto& note : theme.value().notes) env.console("@ loadConfig: " + note);
   return theme;
 }
 

@@ -120,6 +120,8 @@ class Theme {
   std::map<std::string, CarouselStyle> CAROUSELS;
   std::map<std::string, ListStyle> LISTS;
   SoundRegistry SOUNDS;
+  // Entries left out for a number outside its range, one line each.
+  std::vector<std::string> notes;
 
   // Where the one-per-id console lines of missing styles go (not owned).
   void setTrace(eng::Trace* trace) { trace_ = trace; }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/data/Json.h"
+
 namespace app {
 
 std::string numberText(double x) {
@@ -51,10 +53,6 @@ std::string dumpJson(const Value& v, int indent) {
   return v.dump(indent, ' ', false, Value::error_handler_t::replace);
 }
 
-std::optional<Value> parseJson(const std::string& text) {
-  Value v = Value::parse(text, nullptr, false);
-  if (v.is_discarded()) return std::nullopt;
-  return v;
-}
+std::optional<Value> parseJson(const std::string& text) { return eng::jsonDecodeOrdered(text); }
 
 }  // namespace app

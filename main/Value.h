@@ -19,7 +19,8 @@ std::optional<double> toNumber(const Value& v);
 std::optional<double> parseNumber(const std::string& text);
 // Compact JSON that never throws on bad UTF-8 (bad bytes are replaced).
 std::string dumpJson(const Value& v, int indent = -1);
-// Decoded JSON, or nothing when the text is no JSON.
+// Decoded JSON, or nothing when the text is no JSON or nests deeper than
+// eng::kJsonMaxDepth.
 std::optional<Value> parseJson(const std::string& text);
 
 }  // namespace app

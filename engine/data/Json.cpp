@@ -6,6 +6,7 @@ namespace {
 
 template <class J>
 std::optional<J> decode(std::string_view text) {
+  if (!jsonDepthWithin(text)) return std::nullopt;
   // allow_exceptions=false: a parse error gives a discarded value, no throw.
   J v = J::parse(text.begin(), text.end(), nullptr, false);
   if (v.is_discarded()) return std::nullopt;
@@ -18,6 +19,27 @@ std::string encode(const J& v, int indent) {
 }
 
 }  // namespace
+
+bool jsonDepthWithin(std::string_view text, int maxDepth) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;  // the escaped byte cannot end the string
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
 
 std::optional<Json> jsonDecode(std::string_view text) { return decode<Json>(text); }
 std::optional<OrderedJson> jsonDecodeOrdered(std::string_view text) { return decode<OrderedJson>(text); }

@@ -3,6 +3,7 @@
 // a temporary file beside the target is written, flushed and renamed over it,
 // so a crash leaves the old or the new content, never a torn file.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,12 +44,19 @@ class Fs {
   // Test hook: when set, writeAtomic stops after writing the temporary file and
   // before the rename, as a crash there would.
   void failBeforeRenameForTest(bool on) { failBeforeRename_ = on; }
+  // Where the line goes when a sandbox folder is refused (the run's console).
+  void setConsole(std::function<void(const std::string&)> console) { console_ = std::move(console); }
 
  private:
   void ensure(Dir dir) const;
+  // False inside a folder that ensure refused: every operation there fails.
+  bool allowed(const std::filesystem::path& p) const;
 
   std::filesystem::path roots_[4];
   mutable bool made_[4] = {false, false, false, false};
+  // documents/, tmp/ or caches/ found as a link or a stranger's folder.
+  mutable bool refused_[4] = {false, false, false, false};
+  std::function<void(const std::string&)> console_;
   bool failBeforeRename_ = false;
 };
 
@@ -57,7 +65,15 @@ class Fs {
 // fsync of the directory so the rename itself survives a power cut.
 Result<void> writeFileAtomic(const std::filesystem::path& p, const std::string& bytes, unsigned mode = 0600,
                              bool stopBeforeRename = false);
-// Creates a directory (with parents) and makes it owner-only (0700).
-Result<void> makePrivateDir(const std::filesystem::path& p);
+// Creates a directory (with parents) and makes it owner-only (0700). Unless
+// mayBeLink, an existing link, non-folder or folder of another user is refused.
+Result<void> makePrivateDir(const std::filesystem::path& p, bool mayBeLink = false);
+// Removes the temporary files that interrupted atomic writes left under the
+// folder (".NAME.tmp-XXXXXX", regular files only, links not followed, a few
+// levels deep). Only for a start-up, when no write of this program is under
+// way. Answers how many were removed.
+int removeStaleTemporaries(const std::filesystem::path& dir);
+// The path is a folder of this user itself, not a link to one.
+Result<void> checkRealDir(const std::filesystem::path& p);
 
 }  // namespace eng

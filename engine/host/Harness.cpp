@@ -9,6 +9,7 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "engine/data/Json.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/TextObject.h"
@@ -371,8 +372,9 @@ void Harness::addCoreCommands() {
     if (auto r = need(a, 1, 2, "open ID [JSON]"); !r) return r;
     nlohmann::json params = nlohmann::json::object();
     if (a.size() == 2) {
-      params = nlohmann::json::parse(a[1], nullptr, false);
-      if (params.is_discarded()) return Error{"parameters are not valid JSON"};
+      auto decoded = jsonDecode(a[1]);
+      if (!decoded) return Error{"parameters are not valid JSON"};
+      params = std::move(*decoded);
     }
     Result<void> r = openHook_ ? openHook_(a[0], params) : rt_.gotoScreen(a[0], params);
     rt_.deliverInput();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/anim/WallClock.h"
+#include "engine/data/Json.h"
 
 namespace eng {
 
@@ -27,15 +28,20 @@ Result<void> readSettings(Options& o) {
   if (!in) return Error{"cannot read the settings file " + o.settingsFile.string()};
   std::stringstream ss;
   ss << in.rdbuf();
-  auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (j.is_discarded()) return Error{"the settings file " + o.settingsFile.string() + " is not valid JSON"};
-  if (!j.is_object())
-    return Error{"the settings file " + o.settingsFile.string() + " must hold a JSON object"};
-  o.settings = std::move(j);
+  auto j = parseSettingsText(ss.str());
+  if (!j) return Error{"the settings file " + o.settingsFile.string() + j.error()};
+  o.settings = std::move(j.value());
   return {};
 }
 
 }  // namespace
+
+Result<nlohmann::json> parseSettingsText(std::string_view text) {
+  auto j = jsonDecode(text);
+  if (!j) return Error{" is not valid JSON"};
+  if (!j->is_object()) return Error{" must hold a JSON object"};
+  return std::move(*j);
+}
 
 Result<Options> parseOptions(const std::vector<std::string>& args) {
   Options o;

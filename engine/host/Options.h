@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -36,5 +37,7 @@ const char* optionsUsage();
 // object); a bad option, value or settings file answers an error text.
 Result<Options> parseOptions(const std::vector<std::string>& args);
 Result<Options> parseOptions(int argc, char** argv);
+// The settings file's text as a JSON object; the error tells what it is not.
+Result<nlohmann::json> parseSettingsText(std::string_view text);
 
 }  // namespace eng

@@ -54,6 +54,7 @@ Runtime::Runtime(Options o)
   // The window keeps the real time; only a scripted run may be told the hour.
   if (options_.now && options_.headless) wall.set(*options_.now);
   trace.setClock([this] { return clock_->now(); });
+  fs.setConsole([this](const std::string& line) { trace.console(line); });
   if (options_.trace == "-") {
     trace.setSink(&std::cout);
   } else if (!options_.trace.empty()) {

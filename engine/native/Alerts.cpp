@@ -6,6 +6,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextObject.h"
+#include "engine/native/Utf8.h"
 
 namespace eng {
 
@@ -28,7 +29,8 @@ int Alerts::show(std::string title, std::string message, std::vector<std::string
                  std::function<void(int)> onDone, std::weak_ptr<void> owner) {
   if (buttons.empty()) buttons.push_back("OK");
   auto a = std::make_unique<Open>();
-  a->info = {nextId_++, std::move(title), std::move(message), std::move(buttons)};
+  // Titles and messages may come from outside: what is shown (and traced) is bounded.
+  a->info = {nextId_++, utf8::shown(title), utf8::shown(message), std::move(buttons)};
   a->onDone = std::move(onDone);
   a->ownerBound = boundToOwner(owner);
   a->owner = std::move(owner);

@@ -31,6 +31,22 @@ inline std::vector<std::string> split(std::string_view s) {
 
 inline size_t count(std::string_view s) { return split(s).size(); }
 
+// How many letters of a text from outside a banner or an alert lays out: no
+// real message comes near it, and laying out millions of letters freezes the
+// loop for minutes.
+inline constexpr size_t kShownLetters = 1000;
+
+// The text cut after maxLetters letters (on a letter boundary) and ended with
+// "…"; a shorter text as it is.
+inline std::string shown(std::string_view s, size_t maxLetters = kShownLetters) {
+  size_t letters = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;  // inside a letter
+    if (letters++ == maxLetters) return std::string(s.substr(0, i)) + "…";
+  }
+  return std::string(s);
+}
+
 // The text less its last character.
 inline std::string dropLast(std::string_view s) {
   auto cs = split(s);

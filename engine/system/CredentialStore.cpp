@@ -107,8 +107,20 @@ std::optional<std::string> open(const std::string& key, const std::string& box) 
   return plain;
 }
 
+// The folder of a key or store must be this user's own real folder: through a
+// link the secrets would be read from and written to somewhere else.
+bool folderRefused(Trace& trace, const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(file.parent_path(), ec))) return false;  // made on the first save
+  auto r = checkRealDir(file.parent_path());
+  if (r) return false;
+  trace.console("@ credentials: " + r.error() + "; the store is not used");
+  return true;
+}
+
 // The key, made on first use.
 std::optional<std::string> loadKey(Trace& trace, const fs::path& keyFile, bool create) {
+  if (folderRefused(trace, keyFile)) return std::nullopt;
   if (auto k = readPrivate(keyFile)) {
     if (k->size() == kKeyLen) return k;
     OPENSSL_cleanse(k->data(), k->size());
@@ -131,6 +143,7 @@ std::optional<std::string> loadKey(Trace& trace, const fs::path& keyFile, bool c
 
 // The stored logins and passwords; an empty table when there is no store.
 std::optional<Json> loadTable(Trace& trace, const fs::path& storeFile, const std::string& key) {
+  if (folderRefused(trace, storeFile)) return std::nullopt;
   auto box = readPrivate(storeFile);
   if (!box) return Json::object();
   auto plain = open(key, *box);

@@ -1,5 +1,6 @@
 #include "model/guestcard/Records.h"
 
+#include "engine/native/Utf8.h"
 
 namespace app {
 
@@ -12,30 +13,37 @@ std::string memberText(const Value& record, const char* name) {
 
 namespace {
 
-Value listMember(const Value& record, const char* name) {
+// A text the screens show: bounded, since the service may send any length.
+std::string shownMember(const Value& record, const char* name) {
+  return eng::utf8::shown(memberText(record, name));
+}
+
+// A reference into the record: copying a list copies all that it nests.
+const Value& listMember(const Value& record, const char* name) {
+  static const Value empty = Value::array();
   if (record.is_object()) {
     auto it = record.find(name);
     if (it != record.end() && it->is_array()) return *it;
   }
-  return Value::array();
+  return empty;
 }
 
 }  // namespace
 
-std::string Company::name() const { return memberText(record, "name"); }
-Value Company::terminals() const { return listMember(record, "terminals"); }
-Value Company::list(const Value& reply) { return listMember(reply, "companies"); }
+std::string Company::name() const { return shownMember(record, "name"); }
+const Value& Company::terminals() const { return listMember(record, "terminals"); }
+const Value& Company::list(const Value& reply) { return listMember(reply, "companies"); }
 
 std::string Company::userEmail(const Value& reply) {
   if (!reply.is_object() || !reply.contains("user")) return "";
-  return memberText(reply["user"], "email");
+  return shownMember(reply["user"], "email");
 }
 
 std::string Terminal::id() const { return memberText(record, "id"); }
-std::string Terminal::name() const { return memberText(record, "name"); }
+std::string Terminal::name() const { return shownMember(record, "name"); }
 
 std::string Tariff::id() const { return memberText(record, "id"); }
-std::string Tariff::name() const { return memberText(record, "name"); }
+std::string Tariff::name() const { return shownMember(record, "name"); }
 
 std::optional<double> Tariff::price() const {
   if (!record.is_object() || !record.contains("price")) return std::nullopt;
@@ -44,7 +52,7 @@ std::optional<double> Tariff::price() const {
 
 std::string Tariff::priceText() const {
   if (auto p = price()) return numberText(*p) + " ₽";
-  return memberText(record, "price") + " ₽";
+  return shownMember(record, "price") + " ₽";
 }
 
 bool Tariff::isGroup() const { return memberText(record, "type") == "group"; }
@@ -62,7 +70,7 @@ double Tariff::discount() const {
 }
 
 std::string Tariff::discountType() const { return memberText(record, "discountType"); }
-Value Tariff::list(const Value& reply) { return listMember(reply, "tariffs"); }
+const Value& Tariff::list(const Value& reply) { return listMember(reply, "tariffs"); }
 
 std::string nfcCode(const std::string& idBytes) {
   static const char* hex = "0123456789ABCDEF";

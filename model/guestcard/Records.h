@@ -2,7 +2,7 @@
 // The guest-card service's records as the terminal reads them. Replies come
 // from outside, so every reader is tolerant: a missing or mistyped list reads
 // as empty, a missing text as "", a number given as its decimal text as the
-// number.
+// number. Names and other shown texts are cut to eng::utf8::kShownLetters.
 #include <optional>
 #include <string>
 
@@ -15,9 +15,9 @@ struct Company {
   Value record;
   explicit Company(Value r) : record(std::move(r)) {}
   std::string name() const;
-  Value terminals() const;  // always a list
+  const Value& terminals() const;  // always a list (a member of record)
   // The `companies` list of a "process/companies" reply (always a list).
-  static Value list(const Value& reply);
+  static const Value& list(const Value& reply);
   // The `email` of the reply's `user` ("" when absent).
   static std::string userEmail(const Value& reply);
 };
@@ -46,8 +46,8 @@ struct Tariff {
   bool asksSum() const { return !isPass() && discount() > 0; }
   // Only the type "discount" sends the purchase sum with the visit.
   bool sendsSum() const { return discountType() == "discount"; }
-  // The `tariffs` list of a tariff reply (always a list).
-  static Value list(const Value& reply);
+  // The `tariffs` list of a tariff reply (always a list, a member of the reply).
+  static const Value& list(const Value& reply);
 };
 
 // A member of a record as text: texts as they are, numbers by their shortest

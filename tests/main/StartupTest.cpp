@@ -162,7 +162,7 @@ struct AuthCase {
   std::string reply;
   std::string screen;
   bool refused;
-  friend void PrintTo(const AuthCase& c, std::ostream* os) { *os << c.reply; }
+  friend void PrintTo(const AuthCase& c, std::ostream* os) { *os << c.reply.substr(0, 80); }
 };
 
 class StartupAuth : public ::testing::TestWithParam<AuthCase> {};
@@ -189,12 +189,16 @@ TEST_P(StartupAuth, JudgesTheRepeatedLogin) {
   EXPECT_EQ(run.app->userToken, "saved-token");
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, StartupAuth,
-                         ::testing::Values(AuthCase{R"({"success":true,"token":"other"})", "companies", false},
-                                           AuthCase{R"({"success":false,"message":"Invalid password"})", "lobby",
-                                                    true},
-                                           AuthCase{"<html>502</html>", "lobby", true},
-                                           AuthCase{R"({"token":"x"})", "lobby", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Replies, StartupAuth,
+    ::testing::Values(AuthCase{R"({"success":true,"token":"other"})", "companies", false},
+                      AuthCase{R"({"success":false,"message":"Invalid password"})", "lobby", true},
+                      AuthCase{"<html>502</html>", "lobby", true},
+                      AuthCase{R"({"token":"x"})", "lobby", true},
+                      // Nested past the JSON depth bound: unreadable, not a crash.
+                      AuthCase{R"({"success":false,"message":)" + std::string(100000, '[') +
+                                   std::string(100000, ']') + R"(,"code":1})",
+                               "lobby", true}));
 
 TEST(Startup, TransportErrorWaitsUnderTheVeilAndLogsInWhenTheNetworkIsBack) {
   AppRun run;

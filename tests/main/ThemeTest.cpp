@@ -189,6 +189,48 @@ TEST(ThemeFile, LoadConfigFromResources) {
   EXPECT_EQ(box.consoleCount("@ loadConfig: cannot read"), 1);
 }
 
+struct OutOfRangeCase {
+  const char* list;
+  const char* entry;  // the entry as the file writes it
+  const char* id;
+};
+
+class ThemeOutOfRange : public ::testing::TestWithParam<OutOfRangeCase> {};
+
+// A number that would reach Pango or Cairo out of its range leaves its entry
+// out: lookups fall back as for an unknown id, and the console says so once.
+TEST_P(ThemeOutOfRange, TheEntryIsLeftOutWithOneConsoleLine) {
+  auto root = parseJson(kTheme);
+  ASSERT_TRUE(root);
+  (*root)[GetParam().list].push_back(*parseJson(GetParam().entry));
+  test::HelperSandbox box;
+  box.putResource("data/ru/_interface/config.json", dumpJson(*root));
+  auto t = loadConfig(box.env(), "data/ru/_interface/config.json");
+  ASSERT_TRUE(t) << t.error();
+  EXPECT_EQ(box.consoleCount(std::string("@ loadConfig: ") + GetParam().list + ": " + GetParam().id + ": "),
+            1);
+  const Theme& theme = t.value();
+  EXPECT_FALSE(theme.FONTS.count(GetParam().id) || theme.SOUNDS.byId.count(GetParam().id) ||
+               theme.BUTTONS.count(GetParam().id) || theme.RECORDS.count(GetParam().id) ||
+               theme.GRADS.count(GetParam().id) || theme.CAROUSELS.count(GetParam().id) ||
+               theme.PIC_BUTTONS.count(GetParam().id));
+  EXPECT_EQ(theme.getFont(GetParam().id).size, 24) << "the default font stands in";
+  EXPECT_TRUE(theme.FONTS.count("big")) << "the other entries stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ThemeOutOfRange,
+    ::testing::Values(OutOfRangeCase{"fonts", R"({"id":"huge","color":"white","size":1e9})", "huge"},
+                      OutOfRangeCase{"fonts", R"({"id":"wide","color":"white","size":2147483648})", "wide"},
+                      OutOfRangeCase{"fonts", R"({"id":"far","color":"white","size":"1e308"})", "far"},
+                      OutOfRangeCase{"fonts", R"({"id":"none","color":"white","size":0})", "none"},
+                      OutOfRangeCase{"sounds", R"({"id":"loud","channel":2e19,"file":"a.wav"})", "loud"},
+                      OutOfRangeCase{"buttons", R"({"id":"b","font":{"size":300000}})", "b"},
+                      OutOfRangeCase{"basicButtons", R"({"id":"r","alphaValue":7})", "r"},
+                      OutOfRangeCase{"gradients", R"({"id":"g","colors":[[0,0,9],"000000"]})", "g"},
+                      OutOfRangeCase{"carousels", R"({"id":"c","animo":[{"id":"s","scale":1e300}]})", "c"},
+                      OutOfRangeCase{"picButtons", R"({"id":"p","pressScale":-1})", "p"}));
+
 TEST(ThemeFile, TheShippedThemeLoads) {
   const std::filesystem::path data = std::filesystem::path(LIVENTA_SOURCE_DIR);
   if (!std::filesystem::exists(data / "data/ru/_interface/config.json")) GTEST_SKIP() << "no shipped theme yet";
@@ -200,6 +242,7 @@ TEST(ThemeFile, TheShippedThemeLoads) {
   EXPECT_TRUE(t.value().FONTS.count("default"));
   EXPECT_TRUE(t.value().COLORS.count("default"));
   for (const char* s : {"check", "fail", "ok", "gong", "tap"}) EXPECT_TRUE(t.value().SOUNDS.byId.count(s)) << s;
+  EXPECT_EQ(t.value().notes, std::vector<std::string>{}) << "every number of the shipped theme is in range";
   std::filesystem::remove_all(std::filesystem::temp_directory_path() / "liventa-helpers-shipped");
 }
 

@@ -46,3 +46,33 @@ TEST(JsonTest, InvalidUtf8IsReplacedNotThrown) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string nested(int depth, const std::string& open = "[", const std::string& close = "]") {
+  std::string s;
+  for (int i = 0; i < depth; ++i) s += open;
+  for (int i = 0; i < depth; ++i) s += close;
+  return s;
+}
+
+TEST(JsonDepthTest, TextsDeeperThanTheBoundAreRefusedBeforeDecoding) {
+  EXPECT_TRUE(eng::jsonDecode(nested(eng::kJsonMaxDepth)));
+  EXPECT_FALSE(eng::jsonDecode(nested(eng::kJsonMaxDepth + 1)));
+  // The hostile reply: a refusal whose message nests 100 000 lists.
+  const std::string deep = R"({"success":false,"message":)" + nested(100000) + R"(,"code":1})";
+  EXPECT_FALSE(eng::jsonDecodeOrdered(deep));
+  EXPECT_FALSE(eng::jsonDecode(deep));
+  EXPECT_FALSE(eng::jsonDecode(nested(100000, "{\"a\":", "}")));
+}
+
+TEST(JsonDepthTest, BracketsInsideStringsDoNotCount) {
+  const std::string text = R"({"t":")" + nested(1000) + R"(\"[[[","u":[1]})";
+  auto v = eng::jsonDecode(text);
+  ASSERT_TRUE(v);
+  EXPECT_EQ((*v)["u"][0], 1);
+  EXPECT_TRUE(eng::jsonDepthWithin(R"(["\\",[[]]])", 3));
+  EXPECT_FALSE(eng::jsonDepthWithin(R"(["\\",[[[]]]])", 3));
+}
+
+}  // namespace

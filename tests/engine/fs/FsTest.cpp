@@ -1,10 +1,10 @@
-#include "engine/fs/Fs.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "engine/fs/Fs.h"
 #include "tests/support/HttpPeer.h"
 
 namespace {
@@ -104,6 +104,47 @@ TEST_F(FsTest, ListingGivesKindsAndRemovalIsRecursive) {
   EXPECT_EQ(files.read(docs / "id2"), "x");
   ASSERT_TRUE(files.remove(docs / "id2"));
   EXPECT_FALSE(files.remove(docs / "id2").ok());
+}
+
+TEST_F(FsTest, ASandboxFolderThatIsALinkIsRefusedAndNothingGoesThroughIt) {
+  const fs::path elsewhere = box / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_directories(root);
+  fs::create_directory_symlink(elsewhere, root / "documents");
+  std::vector<std::string> lines;
+  files.setConsole([&](const std::string& l) { lines.push_back(l); });
+  const fs::path p = files.path("id", Dir::Documents);
+  EXPECT_FALSE(files.writeAtomic(p, "secret").ok());
+  EXPECT_FALSE(files.mkdir(files.path("Logs", Dir::Documents)).ok());
+  EXPECT_FALSE(files.read(p));
+  EXPECT_FALSE(files.list(files.root(Dir::Documents)));
+  EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing written through the link";
+  ASSERT_EQ(lines.size(), 1u) << "one console line however often it is used";
+  EXPECT_NE(lines[0].find("is a link"), std::string::npos) << lines[0];
+  // The other folders are real ones and stay usable.
+  EXPECT_TRUE(files.writeAtomic(files.path("x", Dir::Caches), "x"));
+}
+
+TEST_F(FsTest, StaleTemporariesOfInterruptedWritesAreRemovedAndNothingElse) {
+  auto docs = files.root(Dir::Documents);
+  files.failBeforeRenameForTest(true);
+  EXPECT_FALSE(files.writeAtomic(docs / "id", "new").ok());
+  fs::create_directories(docs / "Logs" / "20260101");
+  files.failBeforeRenameForTest(false);
+  ASSERT_TRUE(files.writeAtomic(docs / "id", "old"));
+  files.failBeforeRenameForTest(true);
+  EXPECT_FALSE(files.writeAtomic(docs / "Logs" / "20260101" / "090000.txt", "{}").ok());
+  // Names that merely look alike are the user's and stay.
+  for (const char* keep : {"notes.tmp-abcdef", ".x.tmp-abc", ".x.tmp-abcdefg", "..tmp-abcdef"})
+    std::ofstream(docs / keep) << "keep";
+  EXPECT_EQ(eng::removeStaleTemporaries(root), 2);
+  std::vector<std::string> left;
+  for (auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"..tmp-abcdef", ".x.tmp-abc", ".x.tmp-abcdefg", "id",
+                                            "notes.tmp-abcdef"}));
+  EXPECT_EQ(files.read(docs / "id"), "old");
 }
 
 TEST(FsDefaultRootTest, FollowsXdgDataHome) {

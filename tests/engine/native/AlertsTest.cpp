@@ -1,9 +1,9 @@
-#include "engine/native/Alerts.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
+#include "engine/native/Alerts.h"
+#include "engine/native/Utf8.h"
 
 using namespace eng;
 
@@ -45,6 +45,38 @@ TEST_F(AlertsTest, TappingAButtonOnScreenAnswersAndTheShadeSwallowsTouches) {
   hits.front()->onTap({});
   EXPECT_EQ(got, 1);
   flushRemoved();
+}
+
+TEST_F(AlertsTest, TextsFromOutsideAreCutToTheShownBound) {
+  std::string huge;
+  for (int i = 0; i < 400'000; ++i) huge += "ж";
+  alerts.show(huge, huge + "!", {});
+  ASSERT_NE(alerts.top(), nullptr);
+  std::string shown;
+  for (size_t i = 0; i < utf8::kShownLetters; ++i) shown += "ж";
+  shown += "…";
+  EXPECT_EQ(alerts.top()->title, shown);
+  EXPECT_EQ(alerts.top()->message, shown);
+  EXPECT_EQ(trace.eventsOf("alert").back()["message"], shown);
+}
+
+TEST(ShownText, CutsOnALetterBoundary) {
+  struct Case {
+    std::string in;
+    size_t max;
+    std::string out;
+  };
+  const Case cases[] = {{"", 3, ""},
+                        {"abc", 3, "abc"},
+                        {"abcd", 3, "abc…"},
+                        {"жжжж", 2, "жж…"},
+                        {"a€b😀c", 4, "a€b😀…"},
+                        {"a\xff"
+                         "bc",
+                         2,
+                         "a\xff"
+                         "…"}};
+  for (const auto& c : cases) EXPECT_EQ(utf8::shown(c.in, c.max), c.out) << c.in;
 }
 
 TEST_F(AlertsTest, StackedAlertsAnswerTopFirstAndCancelGivesZero) {

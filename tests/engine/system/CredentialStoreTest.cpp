@@ -144,6 +144,28 @@ TEST_F(CredentialStoreTest, ALooseKeyFileIsTightened) {
   EXPECT_EQ(modeOf(keyFile), 0600u);
 }
 
+class CredentialFolderLinkTest : public CredentialStoreTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+// A key or store folder replaced by a link to a folder elsewhere must not lead
+// a login's secrets there: the store answers as an unreadable one.
+TEST_P(CredentialFolderLinkTest, ALinkedFolderIsRefusedAndNothingIsWritten) {
+  const fs::path elsewhere = box.path() / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_directory_symlink(elsewhere, box.path() / GetParam());
+  auto store = makeStore();
+  EXPECT_FALSE(store->save("demo@liventa.ru", passwords[0]).ok());
+  EXPECT_FALSE(store->load("demo@liventa.ru"));
+  EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing written through the link";
+  bool told = false;
+  for (auto& e : trace.eventsOf("console"))
+    told = told || e.value("line", "").find("is a link") != std::string::npos;
+  EXPECT_TRUE(told);
+  expectNoSecretAnywhere();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, CredentialFolderLinkTest, ::testing::Values("keys", "store"));
+
 TEST(SecretServiceTest, NoSessionBusMeansNoKeyringAndNoWait) {
   testsup::TempSandbox run;
   auto keep = [](const char* n) { const char* v = std::getenv(n); return v ? std::optional<std::string>(v) : std::nullopt; };

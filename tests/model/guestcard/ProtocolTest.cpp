@@ -85,6 +85,19 @@ TEST(JudgeReply, OnlyBooleanTrueIsSuccess) {
   EXPECT_EQ(judgeReply(R"({"success":true,"token":"t"})").body["token"], "t");
 }
 
+TEST(JudgeReply, RepliesNestedTooDeepAreUnreadableNotACrash) {
+  auto nested = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
+  for (const std::string& text : {R"({"success":false,"message":)" + nested(100000) + R"(,"code":1})",
+                                  R"({"success":true,"companies":)" + nested(100000) + "}",
+                                  R"({"success":true,"tariffs":)" + nested(100000) + "}"}) {
+    auto r = judgeReply(text);
+    EXPECT_FALSE(r.success);
+    EXPECT_EQ(r.message, "Нет данных");
+    EXPECT_EQ(Company::list(r.body), Value::array());
+    EXPECT_EQ(Tariff::list(r.body), Value::array());
+  }
+}
+
 TEST(JudgeReply, VisitRefusalTexts) {
   EXPECT_EQ(visitRefusalText(judgeReply(R"({"success":false,"message":"Not found"})")), "Карта не найдена");
   EXPECT_EQ(visitRefusalText(judgeReply(R"({"success":false,"message":"Лимит исчерпан"})")), "Лимит исчерпан");

@@ -59,5 +59,27 @@ TEST(Records, NfcCodeKeepsLeadingZeros) {
   EXPECT_EQ(nfcCode(""), "");
 }
 
+TEST(Records, ListsAreTheReplysOwnMembersNotCopies) {
+  Value reply{{"companies", {{{"name", "A"}, {"terminals", {{{"id", 1}}}}}}}, {"tariffs", {{{"id", 7}}}}};
+  EXPECT_EQ(&Company::list(reply), &reply["companies"]);
+  EXPECT_EQ(&Tariff::list(reply), &reply["tariffs"]);
+  Company c(reply["companies"][0]);
+  EXPECT_EQ(&c.terminals(), &c.record["terminals"]);
+}
+
+TEST(Records, ShownTextsAreBounded) {
+  std::string huge;
+  for (int i = 0; i < 5000; ++i) huge += "Ж";
+  Value rec{{"name", huge}, {"price", huge}, {"id", std::string(5000, '7')}};
+  const std::string shown = Company(rec).name();
+  EXPECT_EQ(shown.size(), 1000 * 2 + std::string("…").size());
+  EXPECT_EQ(shown.substr(shown.size() - 3), "…");
+  EXPECT_EQ(Terminal(rec).name(), shown);
+  EXPECT_EQ(Tariff(rec).name(), shown);
+  EXPECT_EQ(Tariff(rec).priceText(), shown + " ₽");
+  // Ids are sent back to the service, never cut.
+  EXPECT_EQ(Terminal(rec).id().size(), 5000u);
+}
+
 }  // namespace
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "view/screens/terminal/companies.h"
 
 #include "engine/host/Runtime.h"
+#include "engine/native/Utf8.h"
 #include "main/App.h"
 #include "main/Navigation.h"
 #include "main/Request.h"
@@ -72,7 +73,7 @@ void Companies::request() {
 void Companies::fill() {
   auto L = uikit::layoutOf(app_);
   if (auto* h = header_.get()) {
-    std::string email = memberText(app_.user, "email");
+    std::string email = eng::utf8::shown(memberText(app_.user, "email"));
     if (!email.empty()) h->setText(email);
   }
   auto* list = list_.get();

@@ -194,7 +194,17 @@ void Options::registerVisit(std::string code, const std::string& type) {
           }
         }
       },
-      [a] { liftVeilUnlessWaiting(*a); });
+      [a] {
+        liftVeilUnlessWaiting(*a);
+        // The reply is lost: the visit may or may not be registered. Once the
+        // no-connection veil lifts, say so as for an unreadable reply, so the
+        // staff do not take the silence for an accepted visit.
+        if (a->blockScreen)
+          a->blockScreen->addOnBack([a] {
+            if (a->Inf) a->Inf->say("Нет данных", "critic");
+            a->playSound("fail");
+          });
+      });
 }
 
 }  // namespace app::screens

@@ -82,7 +82,9 @@ void ScrollBox::place(std::unique_ptr<eng::DisplayObject> obj, std::string name,
     e.allowResize = t->allowResize;
   }
   contents.push_back(std::move(e));
-  update();
+  // Only the new entry is measured: re-measuring every row on each add made
+  // filling a long list cost the square of its length.
+  cont_->setScrollHeight(std::max(lastY, 1.0));
 }
 
 void ScrollBox::ok(double spacer) { add(bit(), "bit", true, spacer); }
@@ -91,8 +93,9 @@ void ScrollBox::refresh() { add(bit(), "bit", "none", 0); }
 
 void ScrollBox::update() {
   double sum = 0;
+  // A row whose object was removed elsewhere takes no room, as in rebuildList.
   for (const auto& e : contents)
-    if (e.isCenter != EntryAlign::None) sum += heightOf(e.targ.get()) + e.spacer;
+    if (e.isCenter != EntryAlign::None && e.targ) sum += heightOf(e.targ.get()) + e.spacer;
   lastY = sum;
   // Scrolls only over what is there; a short list stays put.
   cont_->setScrollHeight(std::max(sum, 1.0));

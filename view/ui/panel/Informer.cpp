@@ -2,6 +2,7 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
+#include "engine/native/Utf8.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/text/Text.h"
 
@@ -42,14 +43,16 @@ void Informer::say(const std::string& text, const std::string& kind) {
   // The old banner goes with its tweens and timer, so none of them can touch the new one.
   drop();
   const std::string look = lookOf(kind);
-  text_ = text;
+  // A refusal's message comes from the server: only a bounded part is laid out and traced.
+  const std::string shown = eng::utf8::shown(text);
+  text_ = shown;
   kind_ = look;
-  app.rt.trace.emit("notice", {{"text", text}, {"kind", look}});
+  app.rt.trace.emit("notice", {{"text", shown}, {"kind", look}});
 
   // Above whatever is open now; layers and veils made later cover it.
   toFront();
   auto banner = std::make_unique<eng::Group>();
-  auto txt = std::make_unique<Text>(app, Value(text), W, "informerText", HAlign::Center);
+  auto txt = std::make_unique<Text>(app, Value(shown), W, "informerText", HAlign::Center);
   const double h = txt->height() + 40;
   auto& bg = banner->insert(std::make_unique<eng::Rect>(W, h, 16), "bg");
   bg.fill = uikit::colorPaint(app, colorOf(look));

@@ -166,6 +166,35 @@ TEST_F(ScrollBoxTest, RebuildListRedrawsResizableTextsAndClosesGaps) {
   EXPECT_DOUBLE_EQ(box.lastY, below->y + 50);
 }
 
+TEST_F(ScrollBoxTest, ARowRemovedElsewhereLeavesNoGapForTheNextOne) {
+  ScrollBox box(app, 600, 400);
+  auto* a = box.add(row(100, 50), "a", true, 10);
+  auto* b = box.add(row(100, 50), "b", true, 20);
+  auto* c = box.add(row(100, 50), "c", true, 10);
+  b->removeSelf();
+  box.rebuildList();
+  EXPECT_DOUBLE_EQ(c->y, a->y + 50 + 10);
+  EXPECT_DOUBLE_EQ(box.lastY, c->y + 50) << "update and rebuildList skip the removed row alike";
+  auto* d = box.add(row(100, 50), "d", true, 10);
+  EXPECT_DOUBLE_EQ(d->y, c->y + 50 + 10) << "one gap, not the removed row's as well";
+  box.update();
+  EXPECT_DOUBLE_EQ(box.lastY, d->y + 50);
+}
+
+TEST_F(ScrollBoxTest, FillingPlacesEachRowBelowTheLastAndScrollsOverAll) {
+  ScrollBox box(app, 600, 400);
+  constexpr int kRows = 16000;
+  eng::DisplayObject* last = nullptr;
+  for (int i = 0; i < kRows; ++i) last = box.add(row(100, 40), "", true, 5);
+  EXPECT_DOUBLE_EQ(last->y, kRows * 45.0 - 40);
+  EXPECT_DOUBLE_EQ(box.lastY, kRows * 45.0);
+  box.update();
+  EXPECT_DOUBLE_EQ(box.lastY, kRows * 45.0) << "the running height agrees with a full measure";
+  box.toEnd();
+  run.run(400);
+  EXPECT_DOUBLE_EQ(box.getPosition(), -(kRows * 45.0 - 400));
+}
+
 TEST_F(ScrollBoxTest, RecordsByIdAndUpdates) {
   ScrollBox box(app, 600, 400);
   auto* r1 = box.add(std::make_unique<RecordRow>(7, Value{{"id", "a1"}}, 100), "row7", true, 10);

@@ -104,6 +104,24 @@ TEST(Informer, LongMessageWrapsAndTheBarGrows) {
   EXPECT_LE(run.inf().cont()->findAs<Text>("txt")->width(), run.inf().W);
 }
 
+TEST(Informer, AMessageOfMillionsOfLettersIsCutBeforeLayout) {
+  LayerRun run;
+  std::string huge;
+  huge.reserve(3'200'000);
+  for (int i = 0; i < 1'600'000; ++i) huge += "ы";
+  run.inf().say(huge, "critic");
+  std::string shown;
+  for (int i = 0; i < 1000; ++i) shown += "ы";
+  shown += "…";
+  EXPECT_EQ(bannerText(run.inf()), shown);
+  auto notices = run.rt->trace.eventsOf("notice");
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices.back()["text"], shown) << "the trace carries the shown text, not the whole reply";
+  // A message within the bound is shown whole.
+  run.inf().say("Лимит исчерпан", "critic");
+  EXPECT_EQ(bannerText(run.inf()), "Лимит исчерпан");
+}
+
 TEST(Informer, LaterLayersCoverItAndLaterNoticesLieOnTop) {
   LayerRun run;
   auto& overlay = run.overlay();
