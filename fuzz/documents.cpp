@@ -24,7 +24,14 @@ struct Run {
   std::unique_ptr<app::App> app;
 
   Run() {
-    root = std::filesystem::temp_directory_path() / ("liventa-fuzz-documents-" + std::to_string(getpid()));
+    // In memory where there is a tmpfs: the readers' own atomic writes flush
+    // to disk, which would make each input cost a disk round.
+    std::error_code ec;
+    const std::filesystem::path shm = "/dev/shm";
+    const auto base = std::filesystem::is_directory(shm, ec) && ::access(shm.c_str(), W_OK) == 0
+                          ? shm
+                          : std::filesystem::temp_directory_path();
+    root = base / ("liventa-fuzz-documents-" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     eng::Options o;
     o.headless = true;

@@ -13,6 +13,7 @@
 #include "model/crypto/Crypto.h"
 #include "model/info/DeviceId.h"
 #include "model/info/System.h"
+#include "model/leisure/Results.h"
 #include "main/EngineAudio.h"
 #include "main/Navigation.h"
 

@@ -37,6 +37,7 @@ class Facebook;
 class Ping;
 class NFC;
 class File;
+class Results;
 struct System;
 
 // The notice banner as the shell sees it (the component library makes it).
@@ -142,6 +143,7 @@ class App : public eng::Tracked {
   std::unique_ptr<Ping> Pinger;
   // The run's downloader for loadUrl, set by the start-up (none before it).
   Download download;
+  std::unique_ptr<Results> resultsDB;  // the trainer results store shared by the screens
   // Singletons of the upper layers (banner, overlay, NFC reader): owned here
   // so that they die with the run, before the engine.
   std::vector<std::shared_ptr<void>> keep;

@@ -15,6 +15,7 @@
 #include "model/crypto/Crypto.h"
 #include "model/info/DeviceId.h"
 #include "model/info/System.h"
+#include "model/leisure/Results.h"
 #include "model/share/ShareData.h"
 #include "engine/host/Runtime.h"
 #include "main/App.h"
@@ -183,6 +184,7 @@ void startup(App& app, const StartupParts& parts) {
     // A slow tick is enough: the watcher tests each host only every few seconds.
     rt.timers.every(1000, [a](int) { a->reach->poll(a->rt.now()); }, -1, app.lifeToken()).detach();
   }
+  app.resultsDB = std::make_unique<Results>(app);
   init(app);
 }
 

@@ -70,9 +70,16 @@ void registerPluginCommands(Plugins& p, const CommandRegistrar& add) {
     return okResult();
   });
   add("location-error", [pl](const Args& a) -> Result<void> {
-    if (!a.empty()) return Error{"usage: location-error"};
+    if (a.size() > 1) return Error{"usage: location-error [CODE]"};
     LocationEvent e;
     e.errorCode = 1;
+    if (a.size() == 1) {
+      auto code = number(a[0], "location-error");
+      if (!code) return Error{code.error()};
+      if (code.value() == 0 || code.value() != std::floor(code.value()) || std::abs(code.value()) > 1000)
+        return Error{"location-error: the code is a whole number other than 0"};
+      e.errorCode = static_cast<int>(code.value());
+    }
     e.errorMessage = "Location unavailable";
     pl->sensors().feedLocation(e);
     return okResult();

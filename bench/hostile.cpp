@@ -1,0 +1,78 @@
+// What a hostile service costs the event loop: filling the company list with
+// n entries (as the companies screen fills it), and the banner showing the
+// longest text it will lay out (a refusal of 1.6 million letters, cut first).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Startup.h"
+#include "view/screens/Screens.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/cont/ScrollBox.h"
+
+namespace {
+
+// A started terminal, offline, with its theme and banner.
+struct Run {
+  explicit Run(const char* box) {
+    eng::Options o;
+    o.headless = true;
+    o.sandbox = std::filesystem::temp_directory_path() / box;
+    std::filesystem::remove_all(o.sandbox);
+    o.resources = LIVENTA_SOURCE_DIR;
+    rt = std::make_unique<eng::Runtime>(o);
+    rt->trace.setKeep(false);
+    app::Settings s;
+    s.workUrl = "http://127.0.0.1:9/";
+    s.onlineTestHost = "127.0.0.1:9";
+    s.onlineTestTimeoutMs = 200;
+    app = std::make_unique<app::App>(*rt, s);
+    app::registerScreens(rt->scenes, *app);
+    app::startup(*app, app::terminalParts());
+    while (rt->scenes.currentId().empty()) rt->step(eng::Runtime::kFrameMs);
+  }
+  ~Run() {
+    app.reset();
+    rt.reset();
+  }
+  std::unique_ptr<eng::Runtime> rt;
+  std::unique_ptr<app::App> app;
+};
+
+void BM_FillCompanyList(benchmark::State& state) {
+  Run run("liventa-bench-fill");
+  app::App& a = *run.app;
+  const int n = static_cast<int>(state.range(0));
+  const double w = app::uikit::layoutOf(a).getContentW();
+  for (auto _ : state) {
+    app::ScrollBox box(a, 720, 900);
+    for (int i = 1; i <= n; ++i) {
+      auto btn = std::make_unique<app::Button>(
+          a, "Компания " + std::to_string(i), w, std::nullopt, "buttonListSmall", [](const app::Value&) {},
+          app::Value(i));
+      box.add(std::move(btn), "but" + std::to_string(i), true, i == 1 ? 20 : 5);
+    }
+    box.ok();
+    benchmark::DoNotOptimize(box.lastY);
+  }
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_FillCompanyList)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_BannerLongestText(benchmark::State& state) {
+  Run run("liventa-bench-banner");
+  std::string message;
+  for (int i = 0; i < 1'600'000; ++i) message += "щ";
+  for (auto _ : state) {
+    run.app->Inf->say(message, "critic");
+    benchmark::DoNotOptimize(run.app->Inf);
+  }
+}
+BENCHMARK(BM_BannerLongestText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
