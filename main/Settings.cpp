@@ -8,8 +8,12 @@ void Settings::apply(const nlohmann::json& j) {
   auto text = [&](const char* name, std::string& dst) {
     if (j.contains(name) && j[name].is_string()) dst = j[name].get<std::string>();
   };
+  // Time bounds in ms; a number outside 1 ms .. 1 hour (1e300, say) keeps the
+  // default instead of overflowing the conversion.
   auto number = [&](const char* name, int& dst) {
-    if (j.contains(name) && j[name].is_number()) dst = j[name].get<int>();
+    if (!j.contains(name) || !j[name].is_number()) return;
+    const double v = j[name].get<double>();
+    if (v >= 1 && v <= 3600000) dst = static_cast<int>(v);
   };
   text("workUrl", workUrl);
   text("workPhone", workPhone);
