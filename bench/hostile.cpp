@@ -42,32 +42,42 @@ struct Run {
   std::unique_ptr<app::App> app;
 };
 
+// Every pass lists names it has not laid out before, so no pass profits from
+// the text layout cache of an earlier one (as a fresh reply would not).
 void BM_FillCompanyList(benchmark::State& state) {
   Run run("liventa-bench-fill");
   app::App& a = *run.app;
   const int n = static_cast<int>(state.range(0));
   const double w = app::uikit::layoutOf(a).getContentW();
+  long long pass = 0;
   for (auto _ : state) {
-    app::ScrollBox box(a, 720, 900);
+    auto box = std::make_unique<app::ScrollBox>(a, 720, 900);
+    ++pass;
     for (int i = 1; i <= n; ++i) {
-      auto btn = std::make_unique<app::Button>(
-          a, "Компания " + std::to_string(i), w, std::nullopt, "buttonListSmall", [](const app::Value&) {},
-          app::Value(i));
-      box.add(std::move(btn), "but" + std::to_string(i), true, i == 1 ? 20 : 5);
+      auto btn = std::make_unique<app::Button>(a, "Компания " + std::to_string(pass) + "-" + std::to_string(i), w,
+                                                std::nullopt, "buttonListSmall", [](const app::Value&) {}, app::Value(i));
+      box->add(std::move(btn), "but" + std::to_string(i), true, i == 1 ? 20 : 5);
     }
-    box.ok();
-    benchmark::DoNotOptimize(box.lastY);
+    box->ok();
+    benchmark::DoNotOptimize(box->lastY);
+    state.PauseTiming();
+    box.reset();
+    state.ResumeTiming();
   }
   state.SetComplexityN(n);
 }
 BENCHMARK(BM_FillCompanyList)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// A refusal of 1.6 million letters: the cut, then the layout of the 1 000
+// letters shown (a new text each pass, so the layout is made afresh).
 void BM_BannerLongestText(benchmark::State& state) {
   Run run("liventa-bench-banner");
   std::string message;
   for (int i = 0; i < 1'600'000; ++i) message += "щ";
+  long long pass = 0;
   for (auto _ : state) {
-    run.app->Inf->say(message, "critic");
+    std::string text = std::to_string(++pass) + message;
+    run.app->Inf->say(text, "critic");
     benchmark::DoNotOptimize(run.app->Inf);
   }
 }
