@@ -9,6 +9,7 @@
 #include "main/App.h"
 #include "main/Startup.h"
 #include "view/screens/Screens.h"
+#include "view/screens/terminal/Terminal.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -30,7 +31,7 @@ struct Run {
     s.onlineTestHost = "127.0.0.1:9";
     s.onlineTestTimeoutMs = 200;
     app = std::make_unique<app::App>(*rt, s);
-    app::registerScreens(rt->scenes, *app);
+    app::registerTerminalScreens(rt->scenes, *app);
     app::startup(*app, app::terminalParts());
     while (rt->scenes.currentId().empty()) rt->step(eng::Runtime::kFrameMs);
   }
