@@ -35,7 +35,7 @@ class SidePanelsTest : public ::testing::Test {
     App& a = *run.app;
     a.reach = std::make_unique<eng::Reachability>(run.rt->http, 1000, 500);
     const std::string host = "127.0.0.1:" + std::to_string(run.peer.port());
-    a.Pinger = std::make_unique<Ping>(a.reach.get(), run.rt->trace, a.Inf, a.LABELS, host, host);
+    a.Pinger = std::make_unique<Ping>(a.reach.get(), run.rt->trace, *a.Inf, a.LABELS, host, host);
     a.FB = std::make_unique<Facebook>(run.rt->plugins.social(), run.rt->trace, "app-1", ShareTexts{});
   }
   // Runs app time while the watcher's checks finish.
