@@ -17,11 +17,7 @@ namespace app {
 class App;
 class Button;
 class ImgButton;
-class LayerFile;
-class LayerInput;
-class LayerText;
 class Text;
-struct QuestionInput;
 
 // A Text with these arguments; align: true centred, "right", else left.
 std::unique_ptr<Text> makeText(App& app, const Value& text, std::optional<double> width = std::nullopt,
@@ -40,14 +36,5 @@ void setBusy(App& app, bool on);
 // An image button of the style (an entry of BUTTONS) at the default scale.
 std::unique_ptr<ImgButton> makeImgButton(App& app, const ImageButtonStyle& style, Action fn = nullptr,
                                          Value param = nullptr);
-
-// Opens the question layer (console "@ makeTextInput").
-LayerInput& makeLayerInput(App& app, QuestionInput settings);
-// Opens the article layer of the text id at alpha 0 and fades it in over
-// 700 ms (console "@ makeInfoWindowFile").
-LayerFile& makeLayerFile(App& app, const std::string& textId);
-// Opens the text layer of the record {header, text} at alpha 0.01 and fades
-// it in over 300 ms, while its own fade-in runs too (console "@ makeLayerText").
-LayerText& makeLayerText(App& app, const Value& record);
 
 }  // namespace app
