@@ -2,7 +2,6 @@
 
 #include "main/App.h"
 #include "view/ui/button/Button.h"
-#include "view/ui/button/ImgButton.h"
 #include "view/ui/layer/BusyLayer.h"
 #include "view/ui/text/Text.h"
 
@@ -27,10 +26,6 @@ std::unique_ptr<Button> makeButton(App& app, const Value& label, std::optional<d
 void setBusy(App& app, bool on) {
   if (!app.busy) makeBusy(app);
   app.busy->setBusy(on);
-}
-
-std::unique_ptr<ImgButton> makeImgButton(App& app, const ImageButtonStyle& style, Action fn, Value param) {
-  return std::make_unique<ImgButton>(app, style, std::move(fn), std::move(param));
 }
 
 }  // namespace app

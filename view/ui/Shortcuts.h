@@ -1,14 +1,12 @@
 #pragma once
 // Shortcuts of the helper library for controls and layers: a control of the
-// component library with fewer arguments, the busy layer on and off, and the
-// text layers opened with a fade of their own.
+// component library with fewer arguments, and the busy layer on and off.
 // They live here, not in the shell, because the shell cannot include the
 // components.
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "main/Theme.h"
 #include "main/Value.h"
 #include "view/ui/Action.h"
 
@@ -16,7 +14,6 @@ namespace app {
 
 class App;
 class Button;
-class ImgButton;
 class Text;
 
 // A Text with these arguments; align: true centred, "right", else left.
@@ -33,8 +30,5 @@ std::unique_ptr<Button> makeButton(App& app, const Value& label, std::optional<d
 // "@ setBusy: <flag>"; true shows a busy layer and keeps it (a kept one goes
 // first), false removes the kept one. Makes the run's keeper when it has none.
 void setBusy(App& app, bool on);
-// An image button of the style (an entry of BUTTONS) at the default scale.
-std::unique_ptr<ImgButton> makeImgButton(App& app, const ImageButtonStyle& style, Action fn = nullptr,
-                                         Value param = nullptr);
 
 }  // namespace app
