@@ -14,6 +14,7 @@
 #include "model/info/DeviceId.h"
 #include "model/info/System.h"
 #include "model/leisure/Results.h"
+#include "model/leisure/Stone.h"
 #include "main/EngineAudio.h"
 #include "main/Navigation.h"
 

@@ -39,6 +39,7 @@ class NFC;
 class File;
 class Results;
 struct System;
+struct Stone;
 
 // The notice banner as the shell sees it (the component library makes it).
 class NoticeBoard {
@@ -121,6 +122,11 @@ class App : public eng::Tracked {
   std::string effectType = "crossFade";
   double effectTime = 500;
   std::string locale = "ru";
+
+  // Rune readings: the card shown last and the layouts loaded by the last draw.
+  std::string CUR_RUNE;
+  std::unique_ptr<Stone> CUR_STONE;
+  Value runeLayouts = Value::array();
 
   // Singletons made by the start-up; not owned here when made by upper layers.
   NoticeBoard* Inf = nullptr;

@@ -158,6 +158,8 @@ void startup(App& app, const StartupParts& parts) {
   app.crypto = std::make_unique<Crypto>(*app.deviceKey);
   app.Cfg = std::make_unique<Config>(rt.fs, rt.trace, *app.crypto);
   app.Log = std::make_unique<Log>(rt.fs, rt.trace);  // its constructor makes "Logs"
+  // The text size the user chose last time.
+  app.grade.set(storedGrade(app.Cfg->get("FONT_CUR_GRADE", FONT_START_GRADE)));
 
   app.effectType = "crossFade";
   app.effectTime = 500;

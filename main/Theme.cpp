@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "main/Texts.h"
 
@@ -405,6 +406,13 @@ const SoundEntry* Theme::getSound(const std::string& id) const {
 }
 
 void FontGrade::set(int grade) { FONT_CUR_GRADE = std::clamp(grade, FONT_LOW_GRADE, FONT_TOP_GRADE); }
+
+int storedGrade(const Value& stored) {
+  if (!stored.is_number()) return FONT_START_GRADE;
+  const double g = stored.get<double>();
+  if (!std::isfinite(g)) return FONT_START_GRADE;
+  return static_cast<int>(std::lround(std::clamp(g, double(FONT_LOW_GRADE), double(FONT_TOP_GRADE))));
+}
 
 double getFontGraded(double size, int curGrade) {
   if (curGrade > FONT_BASE_GRADE) return size + (curGrade - FONT_BASE_GRADE) * FONT_STEP;

@@ -181,6 +181,10 @@ struct FontGrade {
   void set(int grade);  // clamped to FONT_LOW_GRADE..FONT_TOP_GRADE
 };
 
+// A stored grade as a grade: a number within FONT_LOW_GRADE..FONT_TOP_GRADE
+// (rounded), the starting grade for anything else.
+int storedGrade(const Value& stored);
+
 double getFontGraded(double size, int curGrade);
 // The size a text is laid out at: graded only when the style allows it.
 double layoutFontSize(const FontStyle& font, int curGrade);

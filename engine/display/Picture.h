@@ -28,8 +28,18 @@ class BitmapLoader {
   static std::shared_ptr<const Bitmap> loadFile(const std::filesystem::path& file);
 };
 
+// A fill filter of a picture, applied to its pixels before the tint.
+struct PictureFilter {
+  enum class Kind { None, Blur, Saturate };
+  Kind kind = Kind::None;
+  // Blur: the radius in bitmap pixels. Saturate: the factor (0 grey, 1 as it
+  // is, above 1 more vivid).
+  double intensity = 1;
+  bool operator==(const PictureFilter&) const = default;
+};
+
 // A picture shown at its natural size unless given another; a tint multiplies
-// its colours.
+// its colours and a filter changes them first.
 class Picture : public DisplayObject {
  public:
   explicit Picture(std::shared_ptr<const Bitmap> bmp);
@@ -51,6 +61,11 @@ class Picture : public DisplayObject {
   void setRegion(Region r) { region_ = r; markDirty(); }
 
   std::optional<Color> tint;
+  PictureFilter filter;
+  void setFilter(PictureFilter f) {
+    filter = f;
+    markDirty();
+  }
 
  private:
   std::shared_ptr<const Bitmap> bmp_;

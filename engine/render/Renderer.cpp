@@ -14,6 +14,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/TextObject.h"
+#include "engine/render/Filters.h"
 #include "engine/render/TextLayouts.h"
 
 namespace eng {
@@ -95,6 +96,33 @@ class TintCache {
   };
   std::unordered_map<Key, Item, KeyHash> items_;
 };
+
+// Filtered copies of bitmaps, made once per bitmap and filter.
+class FilterCache {
+ public:
+  std::shared_ptr<const Bitmap> get(const std::shared_ptr<const Bitmap>& bmp, const PictureFilter& f) {
+    for (auto& item : items_)
+      if (item.filter == f && item.source.lock() == bmp) return item.result;
+    if (items_.size() >= 32) std::erase_if(items_, [](const Item& i) { return i.source.expired(); });
+    if (items_.size() >= 32) items_.erase(items_.begin());
+    items_.push_back({bmp, f, std::make_shared<const Bitmap>(filtered(*bmp, f))});
+    return items_.back().result;
+  }
+
+ private:
+  struct Item {
+    std::weak_ptr<const Bitmap> source;
+    PictureFilter filter;
+    std::shared_ptr<const Bitmap> result;
+  };
+  std::vector<Item> items_;
+};
+
+// Shared by every renderer of the thread, like the text layouts.
+FilterCache& filters() {
+  static thread_local FilterCache cache;
+  return cache;
+}
 
 // One pass over a subtree onto a Cairo context. Keeps the device-space clip
 // so that leaves wholly outside it are skipped (long scrolled lists).
@@ -313,9 +341,10 @@ class Painter {
   }
 
   void drawPicture(const Picture& p, double a) {
-    const auto& bmp = p.bitmap();
+    std::shared_ptr<const Bitmap> bmp = p.bitmap();
     if (!bmp || bmp->width <= 0 || bmp->height <= 0) return;
     if (bmp->pixels.size() < static_cast<size_t>(bmp->width) * bmp->height) return;
+    if (p.filter.kind != PictureFilter::Kind::None) bmp = filters().get(bmp, p.filter);
     Picture::Region r = p.region();
     r.x = std::clamp(r.x, 0, bmp->width);
     r.y = std::clamp(r.y, 0, bmp->height);

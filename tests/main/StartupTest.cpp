@@ -1,12 +1,11 @@
-#include "main/Startup.h"
-
 #include <gtest/gtest.h>
-
 
 #include "AppRun.h"
 #include "controller/net/NetworkStatus.h"
 #include "main/Request.h"
 #include "main/SavedLogin.h"
+#include "main/Startup.h"
+#include "model/crypto/Config.h"
 #include "tests/support/Files.h"
 #include "tests/support/RunQueries.h"
 
@@ -234,6 +233,39 @@ TEST(Startup, DoLogoutKeepsTheLoginState) {
   ASSERT_EQ(run.notices.said.size(), 1u);
   EXPECT_EQ(run.notices.said[0].kind, "critic");
 }
+
+}  // namespace
+}  // namespace app::test
+
+namespace app::test {
+namespace {
+
+struct GradeCase {
+  Value stored;
+  int grade;
+};
+class StartupGrade : public ::testing::TestWithParam<GradeCase> {};
+
+TEST_P(StartupGrade, TheChosenTextSizeSurvivesARestart) {
+  AppRun run;
+  startup(*run.app, {});
+  run.run(700);
+  EXPECT_EQ(run.app->grade.FONT_CUR_GRADE, FONT_START_GRADE) << "nothing stored yet";
+  ASSERT_TRUE(run.app->Cfg->set("FONT_CUR_GRADE", GetParam().stored));
+  // The next start of the program on the same sandbox.
+  auto again = std::make_unique<App>(*run.rt, run.app->settings);
+  again->Inf = &run.notices;
+  again->blockScreen = &run.veils;
+  startup(*again, {});
+  EXPECT_EQ(again->grade.FONT_CUR_GRADE, GetParam().grade);
+  run.rt->stage.sceneLayer().clear();
+  again.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StartupGrade,
+                         ::testing::Values(GradeCase{9, 9}, GradeCase{16, 16}, GradeCase{40, 16},
+                                           GradeCase{0, 1}, GradeCase{-3, 1}, GradeCase{7.6, 8},
+                                           GradeCase{"крупно", 5}));
 
 }  // namespace
 }  // namespace app::test

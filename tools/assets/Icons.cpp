@@ -405,6 +405,142 @@ const std::pair<const char*, Draw> kIcons[] = {
      }},
 };
 
+// Pictures of the panels and containers, each in its own pixel size.
+struct Sized {
+  const char* name;
+  int size;
+  Draw draw;
+};
+
+// A gear of eight teeth about (12, 12).
+void gear(cairo_t* cr) {
+  for (int i = 0; i < 8; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 12, 12);
+    cairo_rotate(cr, i * kPi / 4);
+    cairo_rectangle(cr, -1.6, -9.2, 3.2, 3.4);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  cairo_arc(cr, 12, 12, 6.6, 0, 2 * kPi);
+  cairo_fill(cr);
+}
+
+void chevronLeft(cairo_t* cr) {
+  pen(cr, 2.6);
+  cairo_move_to(cr, 14, 6.5);
+  cairo_line_to(cr, 8.5, 12);
+  cairo_line_to(cr, 14, 17.5);
+  cairo_stroke(cr);
+}
+
+const Sized kPanelPictures[] = {
+    // Header buttons: a soft round plate at rest, the brand plate pressed.
+    {"buttons/back_btn.png", 64,
+     [](cairo_t* cr) {
+       color(cr, kBrand, 0.12);
+       cairo_arc(cr, 12, 12, 11, 0, 2 * kPi);
+       cairo_fill(cr);
+       color(cr, kBrand);
+       chevronLeft(cr);
+     }},
+    {"buttons/back_btn_over.png", 64,
+     [](cairo_t* cr) {
+       color(cr, kBrand);
+       cairo_arc(cr, 12, 12, 11, 0, 2 * kPi);
+       cairo_fill(cr);
+       color(cr, kWhite);
+       chevronLeft(cr);
+     }},
+    {"buttons/settings_btn.png", 64,
+     [](cairo_t* cr) {
+       color(cr, kBrand, 0.12);
+       cairo_arc(cr, 12, 12, 11, 0, 2 * kPi);
+       cairo_fill(cr);
+       cairo_translate(cr, 12, 12);
+       cairo_scale(cr, 0.72, 0.72);
+       cairo_translate(cr, -12, -12);
+       color(cr, kBrand);
+       gear(cr);
+       color(cr, kMist);
+       cairo_arc(cr, 12, 12, 2.8, 0, 2 * kPi);
+       cairo_fill(cr);
+     }},
+    {"buttons/settings_btn_over.png", 64,
+     [](cairo_t* cr) {
+       color(cr, kBrand);
+       cairo_arc(cr, 12, 12, 11, 0, 2 * kPi);
+       cairo_fill(cr);
+       cairo_translate(cr, 12, 12);
+       cairo_scale(cr, 0.72, 0.72);
+       cairo_translate(cr, -12, -12);
+       color(cr, kWhite);
+       gear(cr);
+       color(cr, kBrand);
+       cairo_arc(cr, 12, 12, 2.8, 0, 2 * kPi);
+       cairo_fill(cr);
+     }},
+    // The reversed mark of a record: an arrow turning back on itself.
+    {"roto.png", 48,
+     [](cairo_t* cr) {
+       color(cr, kBrand);
+       pen(cr, 2.4);
+       cairo_arc(cr, 12, 12, 7.5, -kPi * 0.15, kPi * 1.45);
+       cairo_stroke(cr);
+       cairo_move_to(cr, 19.6, 4.6);
+       cairo_line_to(cr, 19.4, 10.6);
+       cairo_line_to(cr, 13.6, 9.4);
+       cairo_stroke(cr);
+     }},
+    // The folded corner at a record's bottom right.
+    {"small_corner.png", 40,
+     [](cairo_t* cr) {
+       color(cr, kBrand);
+       cairo_move_to(cr, 24, 4);
+       cairo_line_to(cr, 24, 24);
+       cairo_line_to(cr, 4, 24);
+       cairo_close_path(cr);
+       cairo_fill(cr);
+     }},
+    // The side panel's shadow: clear at the left, dark at the panel's edge.
+    {"shade.png", 32,
+     [](cairo_t* cr) {
+       cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 24, 0);
+       cairo_pattern_add_color_stop_rgba(g, 0, kText.r, kText.g, kText.b, 0);
+       cairo_pattern_add_color_stop_rgba(g, 1, kText.r, kText.g, kText.b, 0.45);
+       cairo_rectangle(cr, 0, 0, 24, 24);
+       cairo_set_source(cr, g);
+       cairo_fill(cr);
+       cairo_pattern_destroy(g);
+     }},
+    // The social network's mark: a white "f" on a blue rounded square.
+    {"socials/fb.png", 320,
+     [](cairo_t* cr) {
+       cairo_set_source_rgb(cr, 0x18 / 255.0, 0x77 / 255.0, 0xf2 / 255.0);
+       roundRect(cr, 1, 1, 22, 22, 5);
+       cairo_fill(cr);
+       color(cr, kWhite);
+       cairo_move_to(cr, 10.2, 23);
+       cairo_line_to(cr, 10.2, 13.6);
+       cairo_line_to(cr, 7.6, 13.6);
+       cairo_line_to(cr, 7.6, 10.4);
+       cairo_line_to(cr, 10.2, 10.4);
+       cairo_line_to(cr, 10.2, 8.2);
+       cairo_curve_to(cr, 10.2, 5.4, 11.8, 4, 14.4, 4);
+       cairo_line_to(cr, 16.6, 4.1);
+       cairo_line_to(cr, 16.6, 7);
+       cairo_line_to(cr, 15.1, 7);
+       cairo_curve_to(cr, 13.9, 7, 13.6, 7.6, 13.6, 8.5);
+       cairo_line_to(cr, 13.6, 10.4);
+       cairo_line_to(cr, 16.5, 10.4);
+       cairo_line_to(cr, 16.1, 13.6);
+       cairo_line_to(cr, 13.6, 13.6);
+       cairo_line_to(cr, 13.6, 23);
+       cairo_close_path(cr);
+       cairo_fill(cr);
+     }},
+};
+
 // Centred text in a face of the system's fonts.
 void text(cairo_t* cr, const std::string& s, const char* font, double cx, double top) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
@@ -525,6 +661,8 @@ bool writePictures(const std::string& dataDir) {
   const std::string img = dataDir + "/img/";
   for (const auto& [name, draw] : kIcons)
     if (!icon(img + name, draw)) return false;
+  for (const auto& p : kPanelPictures)
+    if (!icon(img + p.name, p.draw, p.size)) return false;
   return logo(img + "icons/logo.png") && blank(img + "recs/blank.png") && splash(img + "splash.jpg");
 }
 

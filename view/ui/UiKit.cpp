@@ -5,6 +5,7 @@
 #include "main/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Paint.h"
+#include "view/ui/content/Pic.h"
 
 namespace app::uikit {
 
@@ -17,5 +18,12 @@ eng::Paint gradientPaint(const App& app, const std::string& gradId) {
 }
 
 Layout layoutOf(const App& app) { return runLayout(app); }
+
+std::unique_ptr<eng::Picture> pictureOrBlank(const App& app, const std::string& path) {
+  if (!path.empty())
+    if (auto pic = eng::Picture::fromFile(app.rt.fs.path(path, eng::Dir::Resource))) return pic;
+  app.console("@ picture: cannot load " + (path.empty() ? std::string("(none)") : path));
+  return eng::Picture::fromFile(app.rt.fs.path(Pic::kBlank, eng::Dir::Resource));
+}
 
 }  // namespace app::uikit

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/display/Picture.h"
 #include "engine/display/Shapes.h"
-#include "main/Layout.h"
 #include "main/DisplayHelpers.h"
+#include "main/Layout.h"
 #include "main/Paint.h"
 #include "main/Theme.h"
 
@@ -32,6 +33,10 @@ template <class T>
 T& add(eng::Group& group, std::unique_ptr<T> child, const std::string& name) {
   return group.insert(std::move(child), name);
 }
+
+// The resource picture at path ("data/..."), or the blank picture with a
+// console line when it cannot be decoded; null only when the blank is missing too.
+std::unique_ptr<eng::Picture> pictureOrBlank(const App& app, const std::string& path);
 
 // Makes the object take taps and touches and let none through to what lies below.
 using app::makeFoo;

@@ -43,5 +43,36 @@ TEST_F(ThemeIdsTest, PictureButtonStylesPointAtDefinedIdsAndPictures) {
   }
 }
 
+TEST_F(ThemeIdsTest, IdsThePanelsAndContainersName) {
+  for (const char* id :
+       {"textHeader", "basicTextHeader", "basicTextHeader2", "basicText", "moreText", "tableText",
+        "basicHeaderText", "formCaptionText", "textHeaderArticle", "buttonText", "lobbyText"})
+    EXPECT_TRUE(theme.FONTS.count(id)) << "font " << id;
+  for (const char* id : {"panelBgTour", "sidePanelBg", "tableRecBg", "dotColor", "loaderColor", "soundBar",
+                         "soundBarBg", "roundMarkerBgColor", "greenHeaderBgColor", "mainHeaderBgColorBasket"})
+    EXPECT_TRUE(theme.COLORS.count(id)) << "colour " << id;
+  for (const char* id : {"fadeColor", "lineHeaderBg", "textHeaderBg", "txtsize", "helpLayerBg",
+                         "bottomPanelBg", "infoLayerBg"})
+    EXPECT_TRUE(theme.GRADS.count(id)) << "gradient " << id;
+  for (const char* id : {"basicRecord", "menuRecord", "buttonSidePanel", "bottomButtonActive", "share"})
+    EXPECT_TRUE(theme.RECORDS.count(id)) << "button " << id;
+  for (const char* id : {"back_btn", "settings_btn"})
+    EXPECT_TRUE(theme.BUTTONS.count(id)) << "image button " << id;
+}
+
+TEST_F(ThemeIdsTest, ImageButtonStylesPointAtPictures) {
+  ASSERT_FALSE(theme.BUTTONS.empty());
+  for (const auto& [id, st] : theme.BUTTONS)
+    for (const std::string& pic : {st.normal, st.over})
+      EXPECT_TRUE(eng::BitmapLoader::loadFile(run.rt->fs.path("data" + pic, eng::Dir::Resource)))
+          << id << " " << pic;
+}
+
+TEST_F(ThemeIdsTest, PicturesThePanelsName) {
+  for (const char* p :
+       {"data/img/roto.png", "data/img/small_corner.png", "data/img/shade.png", "data/img/socials/fb.png"})
+    EXPECT_TRUE(eng::BitmapLoader::loadFile(run.rt->fs.path(p, eng::Dir::Resource))) << p;
+}
+
 }  // namespace
 }  // namespace app::test

@@ -48,19 +48,23 @@ void Button::placeLabel(double offset) {
   txt_->y = (h_ - txt_->height()) / 2 + offset;
 }
 
+void pressFlash(App& app, eng::Rect& over, double alpha, eng::TweenHandle& in, eng::TweenHandle& out) {
+  eng::TweenSpec up;
+  up.set(eng::Prop::Alpha, alpha);
+  up.time = 100;
+  in = app.rt.tweens.to(over, up);
+  eng::TweenSpec down;
+  down.set(eng::Prop::Alpha, 0.01);
+  down.time = 100;
+  down.delay = 100;
+  out = app.rt.tweens.to(over, down);
+}
+
 bool Button::handleTap() {
   eng::Stage& stage = app_.rt.stage;
   stage.setFocus(bg_);
   if (!disabled) {
-    eng::TweenSpec in;
-    in.set(eng::Prop::Alpha, style.alphaValue);
-    in.time = 100;
-    flashIn_ = app_.rt.tweens.to(*bgOver_, in);
-    eng::TweenSpec out;
-    out.set(eng::Prop::Alpha, 0.01);
-    out.time = 100;
-    out.delay = 100;
-    flashOut_ = app_.rt.tweens.to(*bgOver_, out);
+    pressFlash(app_, *bgOver_, style.alphaValue, flashIn_, flashOut_);
     // The actions may remove this button (a screen change); stop touching it then.
     eng::Weak<Button> self(this);
     if (preFunc) preFunc(preParam);

@@ -17,6 +17,10 @@ namespace app {
 
 class App;
 
+// The press flash of a text button's face: `over` rises to alpha over 100 ms
+// and, after 100 ms, falls back to 0.01 over 100 ms.
+void pressFlash(App& app, eng::Rect& over, double alpha, eng::TweenHandle& in, eng::TweenHandle& out);
+
 class Button : public eng::Group {
  public:
   // width: none (or <= 0) for the content width; height: none (or <= 0) for

@@ -9,7 +9,11 @@
 namespace app {
 
 Layer::Layer(App& app, double alpha, const std::string& gradId, bool inst, const std::string& closeId)
-    : ModalLayer(app, "Layer"),
+    : Layer(app, "Layer", alpha, gradId, inst, closeId) {}
+
+Layer::Layer(App& app, std::string kind, double alpha, const std::string& gradId, bool inst,
+             const std::string& closeId)
+    : ModalLayer(app, std::move(kind)),
       scrollBox(insert(std::make_unique<ScrollBox>(app, uikit::layoutOf(app).getScreenW(),
                                                    uikit::layoutOf(app).getScreenH() - 60 - buttomBottomH),
                        "scrollBox")),

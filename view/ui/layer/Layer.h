@@ -31,6 +31,9 @@ class Layer : public ModalLayer {
   ButtonPic& closeBut() const { return *close_; }
 
  protected:
+  // For the layers built on this one: `kind` is their constructor's name.
+  Layer(App& app, std::string kind, double alpha, const std::string& gradId, bool instant,
+        const std::string& closeId);
   void onBackKey() override { remove(); }
 
  private:

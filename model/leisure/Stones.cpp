@@ -1,0 +1,75 @@
+#include "model/leisure/Stones.h"
+
+#include <algorithm>
+
+#include "main/App.h"
+#include "main/Random.h"
+#include "model/load/Loaders.h"
+
+namespace app {
+
+StoneDraws StoneDraws::random() {
+  return {[](std::vector<std::string>& list) { shuffleTable(list); },
+          [](size_t count) { return static_cast<size_t>(rand(static_cast<int>(count)) - 1); }};
+}
+
+std::vector<std::string> dictionaryIds(const Env& env, const Value& dictionary) {
+  std::vector<std::string> ids;
+  if (!dictionary.is_object() || !dictionary.contains("runes") || !dictionary["runes"].is_array()) return ids;
+  for (const auto& r : dictionary["runes"]) {
+    if (ids.size() == kMaxRunes) {
+      env.console("@ Stones: the dictionary is cut at " + std::to_string(kMaxRunes) + " runes");
+      break;
+    }
+    if (r.is_object() && r.contains("id") && (r["id"].is_string() || r["id"].is_number()))
+      ids.push_back(toText(r["id"]));
+  }
+  return ids;
+}
+
+std::vector<Stone> drawStones(const Env& env, const std::vector<std::string>& runes, const Value& layouts,
+                              int n, const StoneDraws& draws) {
+  std::vector<Stone> out;
+  if (n == 0) {
+    for (const auto& id : runes) out.emplace_back(env, id);
+    return out;
+  }
+  if (n < 0 || !layouts.is_array() || static_cast<size_t>(n) > layouts.size() ||
+      !layouts[n - 1].is_object() || !layouts[n - 1].contains("meanings") ||
+      !layouts[n - 1]["meanings"].is_array()) {
+    env.console("@ Stones: no layout " + std::to_string(n));
+    return out;
+  }
+  const Value& meanings = layouts[n - 1]["meanings"];
+  std::vector<std::string> left = runes;
+  for (const auto& m : meanings) {
+    if (out.size() == kMaxMeanings) {
+      env.console("@ Stones: layout " + std::to_string(n) + " is cut at " + std::to_string(kMaxMeanings));
+      break;
+    }
+    if (left.empty()) {
+      env.console("@ Stones: layout " + std::to_string(n) + " ran out of runes after " +
+                  std::to_string(out.size()));
+      break;
+    }
+    draws.shuffle(left);
+    const size_t at = std::min(draws.pick(left.size()), left.size() - 1);
+    const std::string id = left[at];
+    Stone card(env, id);
+    card.meaning = m.is_object() && m.contains("text") ? toText(m["text"]) : "";
+    out.push_back(std::move(card));
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+    std::erase(left, twinOf(id));
+  }
+  return out;
+}
+
+std::vector<Stone> Stones(App& app, int n) {
+  app.console("@ Stone. " + std::to_string(n));
+  const Value dictionary = LoadCfg(app.env, "dictionary").value_or(Value::object());
+  const Value layouts = LoadCfg(app.env, "layouts").value_or(Value::object());
+  app.runeLayouts = layouts.is_object() && layouts.contains("layouts") ? layouts["layouts"] : Value::array();
+  return drawStones(app.env, dictionaryIds(app.env, dictionary), app.runeLayouts, n);
+}
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+// The empty template a new component starts from.
+#include "engine/display/Group.h"
+
+namespace app {
+
+class App;
+
+class Class : public eng::Group {
+ public:
+  explicit Class(App& app);
+  double _W = 0, _H = 0;  // the caller's size, set after construction
+};
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#include "view/ui/cont/Header.h"
+
+#include "main/App.h"
+#include "main/Navigation.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/ImgButton.h"
+#include "view/ui/text/Text.h"
+
+namespace app {
+
+Header::Header(App& app, int type, const std::string& title, const std::string& backId,
+               const std::string& sceneName, std::function<void()> settingsAction)
+    : _TYPE(type), _TXT(title), _BACK_ID(backId), scene(sceneName) {
+  _W = uikit::layoutOf(app).getScreenW();
+  _H = HEADER_H;
+  bg_ = &insert(std::make_unique<eng::Rect>(_W, _H), "bg");
+  bg_->fill = eng::Paint::none();
+
+  text_ =
+      &insert(std::make_unique<Text>(app, title, std::nullopt, "basicHeaderText", HAlign::Center), "text");
+  text_->x = (_W - text_->width()) / 2;
+  text_->y = (_H - text_->height()) / 2;
+
+  App* a = &app;
+  back_ = &insert(std::make_unique<ImgButton>(app, app.theme.getButton("back_btn"),
+                                              [a, backId](const Value&) { gotoScreen(*a, backId); }),
+                  "back_btn");
+  back_->x = 30;
+  back_->y = 30;
+  settings_ = &insert(std::make_unique<ImgButton>(app, app.theme.getButton("settings_btn"),
+                                                  [fn = std::move(settingsAction)](const Value&) {
+                                                    if (fn) fn();  // no action: the tap does nothing
+                                                  }),
+                      "settings_btn");
+  settings_->x = _W - 30 - settings_->width();
+  settings_->y = 30;
+
+  back_->isVisible = type == 1 || type == 2;
+  settings_->isVisible = type == 1 || type == 4;
+}
+
+}  // namespace app

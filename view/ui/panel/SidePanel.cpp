@@ -1,0 +1,90 @@
+#include "view/ui/panel/SidePanel.h"
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Navigation.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/cont/ScrollBox.h"
+
+namespace app {
+
+SidePanel::SidePanel(App& app, std::function<void()> onClosed) : app_(app), onClosed_(std::move(onClosed)) {
+  const Layout l = uikit::layoutOf(app);
+  _W = l.getScreenW();
+  _H = l.getScreenH();
+  sider = l.getContentHSpace();
+  vSpace = l.getContentVSpace() / 2;
+  _SW = l.getSiderW();
+  _CW = _SW - 2 * sider;
+
+  bgBtn_ = &insert(std::make_unique<eng::Rect>(_W, _H), "bgBtn");
+  bgBtn_->alpha = 0.01;
+  eng::Weak<SidePanel> self(this);
+  bgBtn_->onTap = [self](const eng::TapEvent&) {
+    if (auto* p = self.get()) p->setPanel("close");
+    return true;
+  };
+
+  if (auto pic = uikit::pictureOrBlank(app, "data/img/shade.png")) {
+    auto& shade = insert(std::move(pic), "shade");
+    const double k = shade.height() > 0 ? _H / shade.height() : 1;
+    shade.setWidth(shade.width() * k);
+    shade.setHeight(_H);
+    shade.x = SIDER_SPACER - shade.width();
+    shade.isVisible = false;
+  }
+
+  bg_ = &insert(std::make_unique<eng::Rect>(_SW, _H), "bg");
+  bg_->fill = uikit::colorPaint(app, "sidePanelBg");
+  bg_->alpha = 0.99;
+  bg_->x = SIDER_SPACER;
+  uikit::makeFoo(*bg_);
+
+  content_ = &insert(std::make_unique<ScrollBox>(app, _SW, _H - 30), "content");
+  content_->x = SIDER_SPACER;
+  App* a = &app;
+  int n = 0;
+  for (const char* label : {"Намазы", "О проекте"}) {
+    content_->add(std::make_unique<Button>(app, label, _CW, std::nullopt, "menuRecord",
+                                           [a, self](const Value&) {
+                                             if (auto* p = self.get()) p->clickHandler();
+                                             gotoScreen(*a, "lobby");
+                                           }),
+                  "rec" + std::to_string(++n), true, vSpace);
+  }
+}
+
+void SidePanel::slide(double toX, double ms, std::function<void()> done) {
+  slide_.cancel();
+  if (ms <= 0) {
+    x = toX;
+    markDirty();
+    if (done) done();
+    return;
+  }
+  eng::TweenSpec s;
+  s.set(eng::Prop::X, toX);
+  s.time = ms;
+  s.onComplete = std::move(done);
+  slide_ = app_.rt.tweens.to(*this, s);
+}
+
+void SidePanel::setPanel(const std::string& mode, bool instant) {
+  const double t = instant ? 0 : 400;
+  if (mode == "open" || (mode == "switch" && !isOpen)) {
+    isOpen = true;
+    slide(0, t, nullptr);
+  } else if (mode == "close") {
+    isOpen = false;
+    eng::Weak<SidePanel> self(this);
+    slide(_W, t, [self] {
+      if (auto* p = self.get(); p && p->onClosed_) p->onClosed_();
+    });
+  } else if (mode == "switch") {
+    isOpen = false;
+    slide(_W, t / 4, nullptr);
+  }
+}
+
+}  // namespace app
