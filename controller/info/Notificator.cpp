@@ -1,5 +1,7 @@
 #include "controller/info/Notificator.h"
 
+#include "main/Dates.h"
+
 namespace app {
 
 Notificator::Notificator(eng::Notifications& plugin, eng::Trace& trace, Now now)
@@ -11,9 +13,12 @@ Notificator::Notificator(eng::Notifications& plugin, eng::Trace& trace, Now now)
 
 std::string Notificator::soundOf(int kind) {
   switch (kind) {
-    case 2: return "data/sound/event.mp3";
-    case 3: return "data/sound/azan.mp3";
-    default: return "";
+    case 2:
+      return "data/sound/event.mp3";
+    case 3:
+      return "data/sound/azan.mp3";
+    default:
+      return "";
   }
 }
 
@@ -31,23 +36,16 @@ std::optional<int> Notificator::setAlert(const std::string& text, int kind, doub
 }
 
 std::optional<int> Notificator::setAlert(const std::string& text, int kind, const CalendarTime& at) {
-  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (at.year % 4 == 0 && at.year % 100 != 0) || at.year % 400 == 0;
-  const bool valid = at.year >= 1970 && at.year <= 9999 && at.month >= 1 && at.month <= 12 && at.day >= 1 &&
-                     at.day <= (at.month == 2 && !leap ? 28 : kDays[at.month - 1]) && at.hour >= 0 &&
-                     at.hour < 24 && at.minute >= 0 && at.minute < 60 && at.second >= 0 && at.second < 60;
+  const bool valid = at.year >= 1970 && at.year <= 9999 && at.day >= 1 &&
+                     at.day <= daysInMonth(at.month, at.year) && at.hour >= 0 && at.hour < 24 &&
+                     at.minute >= 0 && at.minute < 60 && at.second >= 0 && at.second < 60;
   if (!valid) {
     trace_.console("@ setAlert: no such calendar time");
     return std::nullopt;
   }
-  std::tm tm{};
-  tm.tm_year = at.year - 1900;
-  tm.tm_mon = at.month - 1;
-  tm.tm_mday = at.day;
-  tm.tm_hour = at.hour;
-  tm.tm_min = at.minute;
-  tm.tm_sec = at.second;
-  const double seconds = static_cast<double>(timegm(&tm) - now_());
+  const long long atSeconds =
+      daysFromCivil(at.year, at.month, at.day) * 86400 + at.hour * 3600 + at.minute * 60 + at.second;
+  const double seconds = static_cast<double>(atSeconds - now_());
   if (seconds <= 0) {
     trace_.console("@ setAlert: the moment has passed");
     return std::nullopt;
@@ -55,7 +53,8 @@ std::optional<int> Notificator::setAlert(const std::string& text, int kind, cons
   return setAlert(text, kind, seconds);
 }
 
-std::optional<int> Notificator::setDateAlert(const std::string& text, int kind, std::time_t time, double minutesBefore) {
+std::optional<int> Notificator::setDateAlert(const std::string& text, int kind, std::time_t time,
+                                             double minutesBefore) {
   double seconds = static_cast<double>(time - now_()) - minutesBefore * 60;
   if (seconds <= 0) {
     trace_.console("@ setDateAlert: the moment has passed");

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     std::cerr << "guestcard-peer: bad port\n";
     return 2;
   }
-  const std::string fixturePath = v.count("--fixture") ? v["--fixture"] : peers::GuestcardPeer::demoFixturePath();
+  const std::string fixturePath =
+      v.count("--fixture") ? v["--fixture"] : peers::GuestcardPeer::demoFixturePath();
   std::string error;
   auto fixture = peers::GuestcardPeer::readFixture(fixturePath, error);
   if (!fixture) {
@@ -34,23 +35,6 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  peers::blockEndSignals();
   peers::GuestcardPeer peer(std::move(*fixture));
-  if (v.count("--record") && !peer.setRecordFile(v["--record"])) {
-    std::cerr << "guestcard-peer: " << peer.error() << "\n";
-    return 1;
-  }
-  peer.setLogger([](const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  });
-  if (!peer.start(*port)) {
-    std::cerr << "guestcard-peer: " << peer.error() << "\n";
-    return 1;
-  }
-  std::printf("port %d\n", peer.port());
-  std::fflush(stdout);
-  peers::waitForEndSignal();
-  peer.stop();
-  return 0;
+  return peers::serve("guestcard-peer", peer, opts, *port);
 }

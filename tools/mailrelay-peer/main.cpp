@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   auto opts = peers::parseOptions(argc, argv, {"--port", "--host", "--proof", "--reply", "--record"});
   if (!opts.error.empty()) {
     std::cerr << "mailrelay-peer: " << opts.error
-              << "\nusage: mailrelay-peer [--port N] [--host 127.0.0.1] [--proof WORD] [--reply TEXT] [--record FILE]\n";
+              << "\nusage: mailrelay-peer [--port N] [--host 127.0.0.1] [--proof WORD] [--reply TEXT] "
+                 "[--record FILE]\n";
     return 2;
   }
   auto& v = opts.values;
@@ -26,24 +27,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  peers::blockEndSignals();
   peers::MailRelayPeer relay(v.count("--proof") ? v["--proof"] : peers::MailRelayPeer::kDefaultProofWord);
   if (v.count("--reply")) relay.setSuccessReply(v["--reply"]);
-  if (v.count("--record") && !relay.setRecordFile(v["--record"])) {
-    std::cerr << "mailrelay-peer: " << relay.error() << "\n";
-    return 1;
-  }
-  relay.setLogger([](const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  });
-  if (!relay.start(*port)) {
-    std::cerr << "mailrelay-peer: " << relay.error() << "\n";
-    return 1;
-  }
-  std::printf("port %d\n", relay.port());
-  std::fflush(stdout);
-  peers::waitForEndSignal();
-  relay.stop();
-  return 0;
+  return peers::serve("mailrelay-peer", relay, opts, *port);
 }

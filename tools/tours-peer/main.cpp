@@ -10,9 +10,11 @@
 
 int main(int argc, char** argv) {
   auto opts = peers::parseOptions(argc, argv, {"--port", "--fixture", "--pictures", "--fail", "--record"});
-  const char* usage = "usage: tours-peer --fixture FILE --pictures DIR [--port N] [--fail PATH] [--record FILE]\n";
+  const char* usage =
+      "usage: tours-peer --fixture FILE --pictures DIR [--port N] [--fail PATH] [--record FILE]\n";
   if (!opts.error.empty() || !opts.values.count("--fixture") || !opts.values.count("--pictures")) {
-    std::cerr << "tours-peer: " << (opts.error.empty() ? "--fixture and --pictures are needed" : opts.error) << "\n"
+    std::cerr << "tours-peer: " << (opts.error.empty() ? "--fixture and --pictures are needed" : opts.error)
+              << "\n"
               << usage;
     return 2;
   }
@@ -28,24 +30,7 @@ int main(int argc, char** argv) {
     std::cerr << "tours-peer: " << error << "\n";
     return 2;
   }
-  peers::blockEndSignals();
   peers::ToursPeer peer(*accounts, v["--pictures"]);
   if (v.count("--fail")) peer.failPath(v["--fail"]);
-  if (v.count("--record") && !peer.setRecordFile(v["--record"])) {
-    std::cerr << "tours-peer: " << peer.error() << "\n";
-    return 1;
-  }
-  peer.setLogger([](const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  });
-  if (!peer.start(*port)) {
-    std::cerr << "tours-peer: " << peer.error() << "\n";
-    return 1;
-  }
-  std::printf("port %d\n", peer.port());
-  std::fflush(stdout);
-  peers::waitForEndSignal();
-  peer.stop();
-  return 0;
+  return peers::serve("tours-peer", peer, opts, *port);
 }

@@ -8,12 +8,7 @@
 namespace app {
 
 FlyingSparks::FlyingSparks(App& app, double width, double height, int count, const std::string& colorId)
-    : _W(width), _H(height), app_(app), grows_(app.rt.system.facts().model != "iPad") {
-  auto bg = std::make_unique<eng::Rect>(width, height, 5);
-  bg->fill = uikit::colorPaint(app, "red");
-  bg->alpha = 0.01;
-  bg_ = &insert(std::move(bg), "bg");
-  cont_ = &insert(std::make_unique<eng::Group>(), "cont");
+    : SparkField(app, width, height), grows_(app.rt.system.facts().model != "iPad") {
   const eng::Paint paint = uikit::colorPaint(app, colorId);
   for (int i = 1; i <= count; ++i) {
     const double side = rand(2, 22);
@@ -21,22 +16,17 @@ FlyingSparks::FlyingSparks(App& app, double width, double height, int count, con
     r->fill = paint;
     r->rotation = rand(20, 360);
     r->anchorX = r->anchorY = 0.5;
-    Spark s;
-    s.obj = &cont_->insert(std::move(r), "spark" + std::to_string(i));
-    items.push_back(std::move(s));
+    add(std::move(r), "spark" + std::to_string(i));
   }
-  for (size_t i = 0; i < items.size(); ++i) place(i);
+  startAll();
 }
 
-void FlyingSparks::place(size_t i) {
-  Spark& s = items[i];
-  eng::Rect* r = s.obj.get();
-  if (!r) return;
-  r->x = _W / 2;
-  r->y = _H / 2;
-  r->xScale = rand(50, 100) / 100.0;
-  r->yScale = rand(50, 100) / 100.0;
-  r->alpha = rand(50, 90) / 100.0;
+eng::TweenSpec FlyingSparks::round(eng::Rect& r, Spark& s) {
+  r.x = _W / 2;
+  r.y = _H / 2;
+  r.xScale = rand(50, 100) / 100.0;
+  r.yScale = rand(50, 100) / 100.0;
+  r.alpha = rand(50, 90) / 100.0;
   s.xPos = rand(0, static_cast<int>(_W));
   s.yPos = rand(0, static_cast<int>(_H));
   s.time = rand(4000, 7000);
@@ -44,17 +34,7 @@ void FlyingSparks::place(size_t i) {
   eng::TweenSpec t;
   t.set(eng::Prop::X, s.xPos).set(eng::Prop::Y, s.yPos).set(eng::Prop::Alpha, 0);
   if (grows_) t.set(eng::Prop::XScale, 1.2).set(eng::Prop::YScale, 1.2);
-  t.time = s.time;
-  t.delay = s.delay;
-  eng::Weak<FlyingSparks> self(this);
-  t.onComplete = [self, i] {
-    if (auto* me = self.get()) me->place(i);
-  };
-  s.tween = app_.rt.tweens.to(*r, std::move(t));
-}
-
-void FlyingSparks::destroy() {
-  for (auto& s : items) s.tween.cancel();
+  return t;
 }
 
 }  // namespace app
