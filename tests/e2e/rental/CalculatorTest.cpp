@@ -10,6 +10,10 @@
 #include "view/screens/rental/LayerMoreFields.h"
 #include "view/screens/rental/LayerOrder.h"
 #include "view/screens/rental/LayerOrderMath.h"
+#include "view/screens/rental/LayerSetElements.h"
+#include "view/ui/panel/HeaderSplit.h"
+#include "view/ui/panel/SideButtons.h"
+#include "view/ui/text/InputFieldController.h"
 #include "view/ui/text/Text.h"
 
 namespace app::e2e {
@@ -62,16 +66,17 @@ TEST_F(RentalCalculator, EmptyMetresRefuseACountAndAPlus) {
   ASSERT_TRUE(run.script({"open count", "wait 700", R"(tap "РАССЧИТАТЬ")", "wait 100",
                           R"(expect notice "Укажите все значения" critic)"}));
   ASSERT_TRUE(sizes("6", "0", "4", "50"));
-  ASSERT_TRUE(run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", "clear @wm", R"(tap "+")", "wait 100",
-                          R"(expect notice "Укажите все значения" critic)"}));
+  ASSERT_TRUE(
+      run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", "clear @wm", "tap @overlay.LayerOrderMath.bAddSet.bg",
+                  "wait 100", R"(expect notice "Укажите все значения" critic)"}));
   EXPECT_EQ(calc()->order()->sets.size(), 1u);
 }
 
 TEST_F(RentalCalculator, PlusCountsItsOwnSetAndDeleteRemovesIt) {
   ASSERT_TRUE(run.script({"open count", "wait 700"}));
   ASSERT_TRUE(sizes("6", "0", "4", "50"));
-  ASSERT_TRUE(run.script(
-      {R"(tap "РАССЧИТАТЬ")", "wait 100", "clear @wm", R"(type @wm "3")", R"(tap "+")", "wait 100"}));
+  ASSERT_TRUE(run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", "clear @wm", R"(type @wm "3")",
+                          "tap @overlay.LayerOrderMath.bAddSet.bg", "wait 100"}));
   auto* c = calc();
   ASSERT_EQ(c->order()->sets.size(), 2u);
   EXPECT_EQ(c->current(), 2u);
@@ -86,6 +91,49 @@ TEST_F(RentalCalculator, PlusCountsItsOwnSetAndDeleteRemovesIt) {
   ASSERT_EQ(c->order()->sets.size(), 1u);
   EXPECT_EQ(c->current(), 1u);
   EXPECT_EQ(c->order()->sets[0].wCount, 2);
+}
+
+TEST_F(RentalCalculator, ThePartsPanelStepsThroughTheSetsAndCountsChangedPieces) {
+  ASSERT_TRUE(run.script({"open count", "wait 700"}));
+  ASSERT_TRUE(sizes("6", "0", "4", "50"));
+  ASSERT_TRUE(
+      run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", "clear @wm", R"(type @wm "9")",
+                  "tap @overlay.LayerOrderMath.bAddSet.bg", "wait 600", "clear @wm", R"(type @wm "3")",
+                  "tap @overlay.LayerOrderMath.bAddSet.bg", "wait 600", R"(tap "Смета")", "wait 100"}));
+  auto* order = dynamic_cast<rental::LayerOrder*>(run.layer("LayerOrder"));
+  ASSERT_NE(order, nullptr);
+  const auto& sets = calc()->order()->sets;
+  ASSERT_EQ(sets.size(), 3u);
+  const std::string partsBefore = order->parts().txt1()->getText();
+  ASSERT_TRUE(run.script({"tap @overlay.LayerOrder.parts.bg", "wait 400"}));
+  auto* l = dynamic_cast<rental::LayerSetElements*>(run.layer("LayerSetElements"));
+  ASSERT_NE(l, nullptr);
+  ASSERT_NE(l->sides(), nullptr);
+  EXPECT_TRUE(testsup::shows(*run.rt, rental::LayerSetElements::headerText(sets[0])));
+  EXPECT_EQ(l->sides()->bLeft().alpha, 0);  // nothing before the first set
+  ASSERT_TRUE(run.script({"tap @overlay.LayerSetElements.sides.bRight.right_btn", "wait 600",
+                          "tap @overlay.LayerSetElements.sides.bRight.right_btn", "wait 600"}));
+  EXPECT_EQ(l->current(), 3u);
+  EXPECT_EQ(l->sides()->bRight().alpha, 0);  // nor after the last
+  EXPECT_EQ(l->sides()->bLeft().alpha, 1);
+  EXPECT_TRUE(testsup::shows(*run.rt, rental::LayerSetElements::headerText(sets[2])));
+  ASSERT_TRUE(run.script({"tap @overlay.LayerSetElements.sides.bLeft.left_btn", "wait 600",
+                          "tap @overlay.LayerSetElements.sides.bLeft.left_btn", "wait 600"}));
+  EXPECT_EQ(l->current(), 1u);
+
+  // The first row of set 1 in the count dialog: two steps up and "OK".
+  rental::Rental state(*run.app);
+  const auto& first = sets[0].items.at(0);
+  const long long before = first.count;
+  ASSERT_TRUE(run.script({"tap \"" + rental::elementName(state.LESA(), first.id) + "\"", "wait 100",
+                          "tap @overlay.LayerCountEdit.centralGroup.step.bPlus",
+                          "tap @overlay.LayerCountEdit.centralGroup.step.bPlus", R"(tap "OK")", "wait 500"}));
+  EXPECT_EQ(sets[0].items.at(0).count, before + 2);
+  EXPECT_TRUE(testsup::shows(*run.rt, rental::LayerSetElements::headerText(sets[0])));
+  ASSERT_TRUE(run.script({R"(tap "ОК")", "wait 500"}));
+  EXPECT_EQ(run.layer("LayerSetElements"), nullptr);
+  auto pieces = [](const std::string& t) { return std::stoll(t.substr(t.find('\n') + 1)); };
+  EXPECT_EQ(pieces(order->parts().txt1()->getText()), pieces(partsBefore) + 2);
 }
 
 TEST_F(RentalCalculator, TheOrderLayerPricesAndSaves) {
@@ -183,11 +231,28 @@ TEST(RentalDetails, TheDetailsLayerEditsTheOrdersInfo) {
   auto& l = openLayer<rental::LayerMoreFields>(*run.app, state, order,
                                                [&](rental::RentalOrderInfo&) { back = true; });
   ASSERT_TRUE(run.script({R"(expect text "28 Февраля 2026")", R"(expect text "5 Марта 2026")"}));
-  l.setStart({28, 3, 2026});
-  EXPECT_EQ(order->info.endDate, (DateTriple{2, 4, 2026}));  // the next month
+  // The start picked on the calendar: the 28th of the next month, 5 days on, ends in the month after.
   ASSERT_TRUE(
-      run.script({R"(clear "Название")", R"(clear "Стоимость доставки")", R"(type "Адрес" "Лесная, 5")",
-                  R"(tap "Потенциальный заказ")", R"(tap "Отгружен полностью")", R"(tap "ОК")", "wait 500"}));
+      run.script({"tap @overlay.LayerMoreFields.bStart", "wait 100", R"(expect no-text "Контактное лицо")"}));
+  ASSERT_NE(l.calendar(), nullptr);
+  ASSERT_TRUE(run.script({"drag 600 1300 100 1300 200", "wait 1000", R"(tap "28")", "wait 100",
+                          R"(expect text "28 Марта 2026")", R"(expect text "2 Апреля 2026")"}));
+  EXPECT_EQ(l.calendar(), nullptr);
+  EXPECT_EQ(order->info.startDate, (DateTriple{28, 3, 2026}));
+  EXPECT_EQ(order->info.endDate, (DateTriple{2, 4, 2026}));
+  // A box typed in is lifted over a veil that hides the rest; a tap on the veil brings all back.
+  ASSERT_TRUE(run.script({R"(clear "Название")", "tap 400 1000", "wait 200", R"(clear "Стоимость доставки")",
+                          "tap 400 1000", "wait 200", R"(type "Адрес" "Лесная, 5")", "wait 300",
+                          R"(expect no-text "Потенциальный заказ")"}));
+  ASSERT_NE(l.lifter().targ(), nullptr);
+  EXPECT_DOUBLE_EQ(l.lifter().targ()->y, 50);
+  ASSERT_TRUE(run.script({"tap 400 1000", "wait 200", R"(expect text "Потенциальный заказ")"}));
+  EXPECT_EQ(l.lifter().targ(), nullptr);
+  ASSERT_TRUE(
+      run.script({"tap @overlay.LayerMoreFields.status.bPlus", "tap @overlay.LayerMoreFields.status.bPlus",
+                  R"(expect text "Отгружен частично")"}));
+  EXPECT_EQ(order->info.status, 3);  // each step at once
+  ASSERT_TRUE(run.script({R"(tap "ОК")", "wait 500"}));
   EXPECT_TRUE(back);
   EXPECT_EQ(order->info.name, "Склад");       // an emptied box keeps the earlier text
   EXPECT_EQ(order->info.deliveryPrice, 700);  // an empty box leaves the price as it was
@@ -202,8 +267,8 @@ TEST(RentalDetails, DeliveryPriceAsANumberOrNone) {
   for (auto [typed, stored] : {std::pair<const char*, Value>{"1500", 1500}, {"+-", ""}}) {
     auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {1, 3, 2026}));
     openLayer<rental::LayerMoreFields>(*run.app, state, order, nullptr);
-    ASSERT_TRUE(run.script(
-        {std::string("type \"Стоимость доставки\" \"") + typed + "\"", R"(tap "ОК")", "wait 500"}));
+    ASSERT_TRUE(run.script({std::string("type \"Стоимость доставки\" \"") + typed + "\"", "tap 400 1000",
+                            "wait 200", R"(tap "ОК")", "wait 500"}));
     EXPECT_EQ(order->info.deliveryPrice, stored) << typed;
     EXPECT_TRUE(order->toJson()["info"].contains("deliveryPrice"));
   }

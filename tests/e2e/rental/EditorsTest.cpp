@@ -7,6 +7,7 @@
 #include "tests/support/RunQueries.h"
 #include "view/screens/rental/LayerOrder.h"
 #include "view/ui/cont/ScrollBox.h"
+#include "view/ui/panel/HeaderSplit.h"
 #include "view/ui/text/Text.h"
 
 namespace app::e2e {
@@ -126,8 +127,8 @@ TEST(RentalEditorsThenCount, ACountUsesTheEditedKindsAndPrices) {
                   R"(expect text "57 эл.")", R"(tap "Смета")", "wait 100"}));
   auto* order = dynamic_cast<rental::LayerOrder*>(run.layer("LayerOrder"));
   ASSERT_NE(order, nullptr);
-  EXPECT_NE(order->parts().txt1().getText().find("57 эл."), std::string::npos);
-  const std::string rent = order->parts().txt2().getText();
+  EXPECT_NE(order->parts().txt1()->getText().find("57 эл."), std::string::npos);
+  const std::string rent = order->parts().txt2()->getText();
   // 771 roubles with the factory prices: 3 pieces at 45 become 4 at 100.
   EXPECT_EQ(rent, "1036 ₽") << rent;
 }

@@ -47,6 +47,12 @@ TEST_F(RentalEstimateLayers, HeaderTotalsAndTheUsersOwnTotal) {
   shot(run, "estimate-price");
   ASSERT_TRUE(run.script({R"(clear @total)", R"(type @total "4500")", R"(clear @days)", R"(type @days "10")",
                           R"(tap "OK")", "wait 100", R"(expect text "10д, 4500 ₽")"}));
+  // A count changed in the count dialog: the pieces follow, the user's total stays.
+  ASSERT_TRUE(run.script({"tap \"" + rental::elementName(state->LESA(), 1) + "\"", "wait 100",
+                          "tap @overlay.LayerCountEdit.centralGroup.step.bPlus", R"(tap "OK")", "wait 500",
+                          R"(expect text "10д, 4500 ₽")", R"(expect text "2 стак, 7 дет.")"}));
+  EXPECT_EQ(est->items[0].count, 5);
+  EXPECT_EQ(est->items[1].count, 2);
   // An empty days field keeps the days; an empty total means no total of the user's.
   ASSERT_TRUE(run.script({R"(tap "10д, 4500 ₽")", "wait 100", "clear @days", "clear @total", R"(tap "OK")",
                           "wait 100", R"(expect text "10д, 5000 ₽")"}));

@@ -11,6 +11,7 @@
 #include "view/screens/rental/LayerOrderMath.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/ScrollBox.h"
+#include "view/ui/panel/HeaderSplit.h"
 #include "view/ui/text/Text.h"
 
 namespace app::e2e {
@@ -46,15 +47,15 @@ class RentalOrders : public ::testing::Test {
     }
     ASSERT_TRUE(run.rt->fs.writeAtomic(run.documents("rentals.json"), dumpJson(list, 2)));
   }
-  std::vector<rental::SplitBar*> rows() {
-    std::vector<rental::SplitBar*> out;
+  std::vector<HeaderSplit*> rows() {
+    std::vector<HeaderSplit*> out;
     auto* list = dynamic_cast<ScrollBox*>(run.rt->currentView()->find("list"));
     if (!list) return out;
     for (auto& e : list->contents)
-      if (auto* r = dynamic_cast<rental::SplitBar*>(e.targ.get())) out.push_back(r);
+      if (auto* r = dynamic_cast<HeaderSplit*>(e.targ.get())) out.push_back(r);
     return out;
   }
-  std::string colorOf(rental::SplitBar* r) {
+  std::string colorOf(HeaderSplit* r) {
     auto* bg = dynamic_cast<eng::Rect*>(r->find("bg"));
     return bg ? dumpJson(Value(bg->fill.color.r)) + "," + dumpJson(Value(bg->fill.color.g)) : "";
   }
@@ -65,11 +66,11 @@ TEST_F(RentalOrders, NewestFirstInTheirStatusColoursAndTheEstimateKept) {
   ASSERT_TRUE(run.script({"open orders", "wait 700"}));
   auto r = rows();
   ASSERT_EQ(r.size(), 3u);
-  EXPECT_EQ(r[0]->txt1().getText().substr(0, 4), "C ~\n");
-  EXPECT_EQ(r[1]->txt1().getText().substr(0, 4), "B ~\n");
-  EXPECT_EQ(r[2]->txt1().getText().substr(0, 4), "A ~\n");
-  EXPECT_EQ(r[2]->txt1().getText(), "A ~\nПотенциальный заказ\nСоздан 5 марта 2025");
-  EXPECT_EQ(r[0]->txt2().getText(), "12 дн\n33 м²\n0 эл");
+  EXPECT_EQ(r[0]->txt1()->getText().substr(0, 4), "C ~\n");
+  EXPECT_EQ(r[1]->txt1()->getText().substr(0, 4), "B ~\n");
+  EXPECT_EQ(r[2]->txt1()->getText().substr(0, 4), "A ~\n");
+  EXPECT_EQ(r[2]->txt1()->getText(), "A ~\nПотенциальный заказ\nСоздан 5 марта 2025");
+  EXPECT_EQ(r[0]->txt2()->getText(), "12 дн\n33 м²\n0 эл");
   auto paint = [&](const char* id) {
     auto p = uikit::colorPaint(*run.app, id);
     return dumpJson(Value(p.color.r)) + "," + dumpJson(Value(p.color.g));
@@ -91,12 +92,19 @@ TEST_F(RentalOrders, ATapOpensTheCalculatorAndItsChangesShowInTheRow) {
   ASSERT_NE(calc, nullptr);
   EXPECT_EQ(calc->order()->info.name, "B");
   EXPECT_TRUE(testsup::shows(*run.rt, "ОБНОВИТЬ"));
-  calc->order()->info.status = 2;
-  ASSERT_TRUE(run.script({R"(tap "<")", "wait 700"}));
+  // The status stepped 3 -> 4 in the details layer and the order saved: the calculator goes and the row
+  // takes the new status.
+  ASSERT_TRUE(run.script({R"(tap "Смета")", "wait 100", R"(type @rub "20")", R"(tap "Дополнительно")",
+                          "wait 100", "tap @overlay.LayerMoreFields.status.bPlus",
+                          R"(expect text "Возврат полный")", R"(tap "ОК")", "wait 500",
+                          R"(tap "СОХРАНИТЬ ЗАКАЗ")", "wait 700", "expect screen orders"}));
   EXPECT_EQ(run.layer("LayerOrderMath"), nullptr);
-  auto p = uikit::colorPaint(*run.app, "orderRecBG_2");
+  auto p = uikit::colorPaint(*run.app, "orderRecBG_4");
   EXPECT_EQ(colorOf(rows()[1]), dumpJson(Value(p.color.r)) + "," + dumpJson(Value(p.color.g)));
-  EXPECT_NE(rows()[1]->txt1().getText().find("Отгружен полностью"), std::string::npos);
+  EXPECT_NE(rows()[1]->txt1()->getText().find("Возврат полный"), std::string::npos);
+  auto entries = rental::parseRentals(testsup::readFile(run.documents("rentals.json")));
+  ASSERT_TRUE(entries);
+  EXPECT_EQ(rental::ordersOf(*entries)[1].info.status, 4);
 }
 
 TEST_F(RentalOrders, AnOrderSavedAgainKeepsItsPlaceAndTheOthers) {

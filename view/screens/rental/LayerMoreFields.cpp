@@ -5,7 +5,10 @@
 #include "model/rental/Vocabulary.h"
 #include "view/ui/Live.h"
 #include "view/ui/UiKit.h"
+#include "view/ui/cont/CalendarCol.h"
+#include "view/ui/cont/Stepper.h"
 #include "view/ui/panel/TextBar.h"
+#include "view/ui/text/InputFieldController.h"
 #include "view/ui/text/TextField.h"
 
 namespace app::rental {
@@ -15,7 +18,9 @@ enum { NAME, ADDRESS, DELIVERY, COMMENT };
 
 LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder> order,
                                  std::function<void(RentalOrderInfo&)> onClose)
-    : RentalLayer(app, "LayerMoreFields", nullptr), order_(std::move(order)) {
+    : RentalLayer(app, "LayerMoreFields", nullptr),
+      order_(std::move(order)),
+      lifter_(std::make_unique<InputFieldController>(app)) {
   onClose_ = [o = order_, onClose] {
     if (onClose) onClose(o->info);
   };
@@ -26,11 +31,20 @@ LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder>
   double y = 30;
   auto box = [&](int slot, const std::string& text, double h, const char* hint, const char* type,
                  const char* name) {
-    auto& b = TextBox(app, Value(text), cw, h, 40, hint, {.inputType = type, .owner = this});
+    BoxOptions o;
+    o.inputType = type;
+    o.owner = this;
+    o.listener = live(this, [slot](LayerMoreFields& l, const eng::FieldEvent&, const std::string& phase) {
+      // The box being typed in goes up above the keyboard; the veil brings it back.
+      if (phase != "began" || l.isClosing()) return;
+      if (auto* b = l.boxes_[slot].get(); b && l.lifter_->targ() != b) l.lifter_->show(*b);
+    });
+    auto& b = TextBox(app, Value(text), cw, h, 40, hint, o);
     b.fieldName = name;
     b.x = x0;
     b.y = y;
     boxes_[slot] = &b;
+    column_.emplace_back(&b);
     y += h + gap;
   };
   auto bar = [&](const char* text, double x, double w, const char* color, const std::string& name,
@@ -39,6 +53,7 @@ LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder>
         insert(std::make_unique<TextBar>(app, w, 120, Value(text), "textFieldButton", color, 0, left), name);
     t.x = x;
     t.y = y;
+    column_.emplace_back(&t);
     return t;
   };
   box(NAME, info.name, 100, "Название", "default", "name");
@@ -51,16 +66,24 @@ LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder>
   bar("Контактное лицо", x0, cw, "lightBarBg", "bContact", true);
   y += 120 + gap;
   box(COMMENT, info.comment, 200, "Комментарий", "default", "comment");
-  // The status, stepped through the five statuses.
-  status_ = &insert(std::make_unique<TextBar>(app, cw, 160, Value(statusOf(info.status).text),
-                                              "textFieldButton", statusOf(info.status).colorId),
-                    "status");
+  // The status, stepped through the five statuses; a status outside them starts at the first.
+  Value labels = Value::array();
+  for (const auto& st : orderStatus_objects) labels.push_back(Value::array({st.text, st.colorId}));
+  const int start = info.status >= 1 && info.status <= 5 ? static_cast<int>(info.status) : 1;
+  status_ = &insert(
+      std::make_unique<StepperObjects>(app, cw, 160, start, std::move(labels),
+                                       live(this, [](LayerMoreFields& l, int index) { l.setStatus(index); })),
+      "status");
   status_->x = x0;
   status_->y = y;
-  status_->onTap = live(this, [](LayerMoreFields& l, const eng::TapEvent&) {
-    l.setStatus(l.order_->info.status % 5 + 1);
+  column_.emplace_back(status_);
+  start_->onTap = live(this, [](LayerMoreFields& l, const eng::TapEvent&) {
+    l.openCalendar();
     return true;
   });
+  std::vector<eng::DisplayObject*> lifted;
+  for (auto& o : column_) lifted.push_back(o.get());
+  lifter_->setObjects(lifted);
   bottomBar(app, *this,
             {{"ОК", 1, "backBtn2", live(this, [](LayerMoreFields& l, const Value&) { l.remove(); }), "bOk"}});
   writeDates();
@@ -82,9 +105,33 @@ void LayerMoreFields::setStart(const DateTriple& d) {
 void LayerMoreFields::setStatus(long long status) {
   if (isClosing()) return;
   order_->info.status = status;
-  status_->setText(Value(statusOf(status).text));
-  if (auto* bg = dynamic_cast<eng::Rect*>(status_->find("bg")))
-    bg->fill = uikit::colorPaint(app_, statusOf(status).colorId);
+}
+
+LayerMoreFields::~LayerMoreFields() = default;
+
+void LayerMoreFields::showColumn(bool on) {
+  for (auto& o : column_)
+    if (auto* d = o.get()) d->isVisible = on;
+}
+
+void LayerMoreFields::openCalendar() {
+  if (isClosing() || calendar_) return;
+  lifter_->hide();
+  showColumn(false);
+  app_.rt.native.keyboard().setFocus(nullptr);
+  const DateTriple d = order_->info.startDate.value_or(today());
+  Value date = Value::object();
+  date["day"] = d.day;
+  date["month"] = d.month;
+  date["year"] = d.year;
+  auto picked = live(this, [](LayerMoreFields& l, std::optional<DateTriple> day) {
+    // The back key has closed the calendar itself; a tapped day closes it here.
+    if (auto* c = l.calendar_.get(); c && day) c->remove();
+    l.calendar_ = nullptr;
+    if (day) l.setStart(*day);
+    l.showColumn(true);
+  });
+  calendar_ = &insert(std::make_unique<CalendarCol>(app_, date, picked), "calendar");
 }
 
 void LayerMoreFields::beforeClose() {
@@ -99,8 +146,9 @@ void LayerMoreFields::beforeClose() {
     auto n = parseNumber(text(DELIVERY));
     info.deliveryPrice = n ? numberValue(*n) : Value("");
   }
-  for (auto& b : boxes_)
-    if (auto* f = b.get()) f->isVisible = false;
+  if (auto* c = calendar_.get()) c->remove();
+  lifter_->hide();
+  showColumn(false);
   app_.rt.native.keyboard().setFocus(nullptr);
 }
 

@@ -6,9 +6,11 @@
 #include "model/rental/OrderPrice.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerMoreFields.h"
+#include "view/screens/rental/LayerSetElements.h"
 #include "view/ui/Live.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
+#include "view/ui/panel/HeaderSplit.h"
 #include "view/ui/panel/TextBar.h"
 #include "view/ui/text/Text.h"
 #include "view/ui/text/TextField.h"
@@ -18,29 +20,6 @@ namespace {
 enum { RUB, KOP, DAYS };
 constexpr const char* kSaveFailed = "Заказ не сохранён: файл заказов недоступен";
 }  // namespace
-
-SplitBar::SplitBar(App& app, double width, double height, const std::string& left, const std::string& right,
-                   const std::string& leftFont, const std::string& rightFont, const std::string& colorId)
-    : w_(width), h_(height) {
-  auto& bg = insert(makeRect(width, height), "bg");
-  bg.fill = uikit::colorPaint(app, colorId);
-  const double m = CONTENT_H_SPACE, tw = width - (2 * m + width / 10);
-  left_ = &insert(std::make_unique<Text>(app, Value(left), tw / 2, leftFont, HAlign::Left), "txt1");
-  right_ = &insert(std::make_unique<Text>(app, Value(right), tw / 2 + width / 10, rightFont, HAlign::Right),
-                   "txt2");
-  for (Text* t : {left_, right_}) t->isHitTestable = false;
-  setText(left, right);
-}
-
-void SplitBar::setText(const std::string& left, const std::string& right) {
-  const double m = CONTENT_H_SPACE;
-  left_->updateTxt(Value(left));
-  right_->updateTxt(Value(right));
-  left_->x = m;
-  right_->x = w_ - m - right_->width();
-  left_->y = h_ / 2 + 10 - left_->height() / 2;
-  right_->y = h_ / 2 + 10 - right_->height() / 2;
-}
 
 LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,
                        OrderCallback onSaved, bool edit)
@@ -59,8 +38,8 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
   header_ = &insert(std::make_unique<TextBar>(app, _W, 200, Value(std::to_string(order_->square) + " м²"),
                                               "headerDigitText", "greenHeaderBgColor"),
                     "header");
-  split_ = &insert(std::make_unique<SplitBar>(app, _W, 200, "", "", "headerSmallDigitText", "headerDigitText",
-                                              "greenHeaderBgColor"),
+  split_ = &insert(std::make_unique<HeaderSplit>(app, _W, 200, Value(""), Value(""), "headerSmallDigitText",
+                                                 "headerDigitText", "greenHeaderBgColor"),
                    "split");
   split_->isVisible = false;
 
@@ -113,10 +92,14 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
   closeKb_->isVisible = false;
   y += 150 + 60;
 
-  parts_ = &insert(std::make_unique<SplitBar>(app, _W, 200, "", "", "headerSmallDigitText", "headerDigitText",
-                                              "greenHeaderBgColor"),
+  parts_ = &insert(std::make_unique<HeaderSplit>(app, _W, 200, Value(""), Value(""), "headerSmallDigitText",
+                                                 "headerDigitText", "greenHeaderBgColor"),
                    "parts");
   parts_->y = y;
+  parts_->bg().onTap = live(this, [](LayerOrder& l, const eng::TapEvent&) {
+    l.openParts();
+    return true;
+  });
   updateParts();
   y += 200 + 20;
 
@@ -139,13 +122,13 @@ std::string LayerOrder::text(int i) const { return fields_[i].get() ? fields_[i]
 
 void LayerOrder::showPrice(long long p, long long days) {
   auto t = priceTexts(order_->square, p, days);
-  split_->setText(t.left, t.right);
+  split_->setText(Value(t.left), Value(t.right));
   split_->isVisible = true;
 }
 
 void LayerOrder::updateParts() {
   auto t = partsTexts(countItemsAll(order_->sets, rental_.LESA()));
-  parts_->setText(t.left, t.right);
+  parts_->setText(Value(t.left), Value(t.right));
 }
 
 void LayerOrder::count() {
@@ -178,6 +161,16 @@ void LayerOrder::save() {
   }
   if (onSaved_) onSaved_(order_);
   remove(true, true);
+}
+
+void LayerOrder::openParts() {
+  if (isClosing()) return;
+  showFields(false);
+  openLayer<LayerSetElements>(app_, rental_, order_, 1,
+                              live(this, [](LayerOrder& l, std::shared_ptr<RentalOrder>) {
+                                l.showFields(true);
+                                l.updateParts();
+                              }));
 }
 
 void LayerOrder::more() {

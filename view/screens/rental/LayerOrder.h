@@ -16,26 +16,11 @@
 
 namespace app {
 class Button;
-class Text;
+class HeaderSplit;
 class TextBar;
 }  // namespace app
 
 namespace app::rental {
-
-// A bar with a left and a right text (the split header and the parts panel).
-class SplitBar : public eng::Group {
- public:
-  SplitBar(App& app, double width, double height, const std::string& left, const std::string& right,
-           const std::string& leftFont, const std::string& rightFont, const std::string& colorId);
-  void setText(const std::string& left, const std::string& right);
-  Text& txt1() const { return *left_; }
-  Text& txt2() const { return *right_; }
-
- private:
-  double w_, h_;
-  Text* left_;
-  Text* right_;
-};
 
 class LayerOrder : public RentalLayer {
  public:
@@ -45,12 +30,14 @@ class LayerOrder : public RentalLayer {
 
   void count();
   void save();
+  // The parts panel: the element lists of all sets, from set 1.
+  void openParts();
   // "Дополнительно": the details layer on the order's info.
   void more();
   void showFields(bool on);
   void updateParts();
-  SplitBar& split() const { return *split_; }
-  SplitBar& parts() const { return *parts_; }
+  HeaderSplit& split() const { return *split_; }
+  HeaderSplit& parts() const { return *parts_; }
 
  protected:
   void beforeClose() override { showFields(false); }
@@ -65,8 +52,8 @@ class LayerOrder : public RentalLayer {
   bool edit_;
   std::array<eng::Weak<eng::NativeField>, 3> fields_;  // roubles, kopecks, days
   TextBar* header_ = nullptr;
-  SplitBar* split_ = nullptr;
-  SplitBar* parts_ = nullptr;
+  HeaderSplit* split_ = nullptr;
+  HeaderSplit* parts_ = nullptr;
   Button* closeKb_ = nullptr;
   int editing_ = 0;
 };

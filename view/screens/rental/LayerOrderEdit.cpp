@@ -8,7 +8,9 @@
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/Button2.h"
+#include "view/ui/cont/FormField.h"
 #include "view/ui/cont/ScrollBox.h"
+#include "view/ui/layer/LayerCountEdit.h"
 #include "view/ui/panel/TextBar.h"
 #include "view/ui/text/Text.h"
 #include "view/ui/text/TextField.h"
@@ -52,9 +54,12 @@ LayerOrderEdit::LayerOrderEdit(App& app, Rental& rental, std::shared_ptr<RentalE
   for (size_t i = 0; i < est_->items.size(); ++i) {
     auto& e = est_->items[i];
     e.recId = "rec" + std::to_string(i + 1);
-    list.add(elementRow(app, rental, e, L.getContentW(), nullptr), *e.recId, true, 20);
+    list.add(elementRow(app, rental, e, L.getContentW(),
+                        live(this, [i](LayerOrderEdit& l, const Value&) { l.editCount(i); })),
+             *e.recId, true, 20);
   }
   list.ok();
+  list_ = &list;
   auto& bar = bottomBar(
       app, *this,
       {{"<", 1.0 / 3, "backBtn", live(this, [](LayerOrderEdit& l, const Value&) { l.remove(); }), "bBack"},
@@ -78,6 +83,27 @@ void LayerOrderEdit::writeHeader() {
 void LayerOrderEdit::recountAll() {
   recount(*est_);
   writeHeader();
+}
+
+void LayerOrderEdit::editCount(size_t pos) {
+  if (isClosing() || pos >= est_->items.size()) return;
+  Value record = Value::object();
+  record["count"] = est_->items[pos].count;
+  // The dialog changes the entry it was opened on, whatever other entry shares its id.
+  openLayer<LayerCountEdit>(
+      app_, record, 0.98, "black",
+      live(this,
+           [pos](LayerOrderEdit& l, const Value& rec, const Value&) {
+             if (pos >= l.est_->items.size()) return;
+             auto& entry = l.est_->items[pos];
+             entry.count =
+                 wholeOf(rec.is_object() && rec.contains("count") ? rec["count"] : Value(), entry.count);
+             if (auto* list = l.list_.get())
+               if (auto* row = dynamic_cast<Button2*>(list->getById("rec" + std::to_string(pos + 1))))
+                 row->count(Value(entry.count));
+             l.recountAll();
+           }),
+      Value("rec" + std::to_string(pos + 1)));
 }
 
 void LayerOrderEdit::showInfo() {
@@ -134,18 +160,16 @@ LayerOrderPrice::LayerOrderPrice(App& app, Rental& rental, std::shared_ptr<Renta
   result_.price = c.rent;
   makeBg(app, *this, _W, _H, colorId, alpha);
   double y = 30;
-  auto row = [&](int slot, const char* caption, double value, const char* name) -> Text& {
-    auto& t =
-        insert(std::make_unique<Text>(app, Value(caption), cw / 2, "lobbyText"), std::string("cap_") + name);
-    t.x = x0;
-    t.y = y + (100 - t.height()) / 2;
-    auto& f = TextField(app, Value(numberText(value)), cw / 2, 100, 60, caption,
-                        {.inputType = "decimal", .align = "left", .name = name, .owner = this});
-    f.x = x0 + cw / 2;
+  auto row = [&](int slot, const char* caption, double value, const char* name) -> FormField& {
+    auto& f = insert(std::make_unique<FormField>(app, cw, nullptr, "decimal", "left", caption, true),
+                     std::string("f_") + name);
+    f.setText(numberText(value));
+    if (auto* n = f.field()) n->fieldName = name;
+    f.x = x0;
     f.y = y;
     fields_[slot] = &f;
     y += 100 + 20;
-    return t;
+    return f;
   };
   row(DAYRENT, "День аренды,р.", est_->price, "dayRent");
   row(DAYS, "Итого дней", est_->days, "days");
@@ -156,11 +180,9 @@ LayerOrderPrice::LayerOrderPrice(App& app, Rental& rental, std::shared_ptr<Renta
   calc.x = x0;
   calc.y = y;
   y += 150 + 20;
-  totalCaption_ = &row(TOTAL, "Итого аренда,р.", est_->userPrice, "total");
-  if (est_->userPrice == est_->price) {
-    totalCaption_->isVisible = false;
-    if (auto* f = fields_[TOTAL].get()) f->isVisible = false;
-  }
+  row(TOTAL, "Итого аренда,р.", est_->userPrice, "total");
+  // Hidden while there is no total of the user's.
+  fields_[TOTAL]->isVisible = est_->userPrice != est_->price;
   bottomBar(
       app, *this,
       {{"Отмена", 0.5, "backBtn", live(this, [](LayerOrderPrice& l, const Value&) { l.cancelPrice(); }),
@@ -168,18 +190,14 @@ LayerOrderPrice::LayerOrderPrice(App& app, Rental& rental, std::shared_ptr<Renta
        {"OK", 0.5, "backBtnActive", live(this, [](LayerOrderPrice& l, const Value&) { l.ok(); }), "bOk"}});
 }
 
-std::string LayerOrderPrice::text(int i) const {
-  return fields_[i].get() ? fields_[i]->text() : std::string();
-}
+std::string LayerOrderPrice::text(int i) const { return fields_[i] ? fields_[i]->getText() : std::string(); }
 
 void LayerOrderPrice::calculate() {
   if (isClosing()) return;
   const double total = typedNumber(text(DAYRENT)).value_or(0) * typedNumber(text(DAYS)).value_or(0);
-  if (auto* f = fields_[TOTAL].get()) {
-    f->setText(numberText(total));
-    f->isVisible = true;
-  }
-  totalCaption_->isVisible = true;
+  fields_[TOTAL]->setText(numberText(total));
+  fields_[TOTAL]->isVisible = true;
+  fields_[TOTAL]->follow();
 }
 
 void LayerOrderPrice::ok() {
@@ -195,8 +213,7 @@ void LayerOrderPrice::ok() {
     r.price = est_->price;
     r.userPrice = 0;
   }
-  for (auto& f : fields_)
-    if (auto* n = f.get()) n->isVisible = false;
+  for (auto* f : fields_) f->isVisible = false;
   auto cb = onDone_;
   close(0, [cb, r] {
     if (cb) cb(r);
@@ -206,8 +223,7 @@ void LayerOrderPrice::ok() {
 void LayerOrderPrice::cancelPrice() {
   if (isClosing()) return;
   est_->userPrice = 0;
-  for (auto& f : fields_)
-    if (auto* n = f.get()) n->isVisible = false;
+  for (auto* f : fields_) f->isVisible = false;
   auto cb = onDone_;
   PriceResult r = result_;
   close(kRentalFadeOut, [cb, r] {
@@ -246,20 +262,18 @@ LayerOrderInfo::LayerOrderInfo(App& app, Rental& rental, std::shared_ptr<RentalE
   const std::string values[4] = {c.name, c.address, c.email,
                                  c.phone.empty() ? rental.settings.dialPrefix : c.phone};
   const char* hints[4] = {"Имя", "Адрес", "Email", "Телефон"};
-  const char* types[4] = {"default", "default", "email", "phone"};
+  const char* types[4] = {"userInput", "userInput", "email", "phone"};
   const char* names[4] = {"name", "address", "email", "phone"};
+  auto ended = live(this, [](LayerOrderInfo& l, const eng::FieldEvent&, const std::string& phase) {
+    if (phase == "ended") l.finishEdit();
+  });
   for (int i = 0; i < 4; ++i) {
-    FieldOptions o;
-    o.inputType = types[i];
-    o.align = "left";
-    o.name = names[i];
-    o.owner = this;
-    o.listener = live(this, [](LayerOrderInfo& l, const eng::FieldEvent&, const std::string& phase) {
-      if (phase == "ended") l.finishEdit();
-    });
-    auto& f = TextField(app, Value(values[i]), cw, 100, 50, hints[i], o);
+    auto& f = insert(std::make_unique<FormField>(app, cw, editReports(ended), types[i], "left", hints[i]),
+                     std::string("f_") + names[i]);
+    f.setText(values[i]);
+    if (auto* n = f.field()) n->fieldName = names[i];
     f.x = x0;
-    f.y = _H + 20 + i * 120;  // waiting below the screen until edited
+    f.y = waitingY(i);  // below the screen until edited
     fields_[i] = &f;
   }
   buildCard();
@@ -282,7 +296,7 @@ LayerOrderInfo::LayerOrderInfo(App& app, Rental& rental, std::shared_ptr<RentalE
 }
 
 void LayerOrderInfo::takeFields() {
-  auto t = [this](int i) { return fields_[i].get() ? fields_[i]->text() : std::string(); };
+  auto t = [this](int i) { return fields_[i] ? fields_[i]->getText() : std::string(); };
   auto& c = est_->info;
   c.name = t(NAME);
   c.address = t(ADDRESS);
@@ -297,7 +311,7 @@ void LayerOrderInfo::buildCard() {
   card_ = &insert(std::make_unique<eng::Group>(), "card");
   double y = 0;
   for (int i = 0; i < 4; ++i) {
-    const std::string value = fields_[i].get() ? fields_[i]->text() : "";
+    const std::string value = fields_[i] ? fields_[i]->getText() : "";
     const double wrap = cw - 40 - (i >= EMAIL ? cw / 5 : 0);
     auto txt = std::make_unique<Text>(app_, Value(value), wrap, "lobbyText");
     const double h = std::max(txt->height(), 40.0) + 60;
@@ -323,18 +337,18 @@ void LayerOrderInfo::buildCard() {
 void LayerOrderInfo::edit(int row) {
   if (isClosing() || row < 0 || row > 3) return;
   finishEdit();
-  auto* f = fields_[row].get();
-  if (!f) return;
+  auto* f = fields_[row];
   editing_ = row;
   veil_->isVisible = true;
   veil_->toFront();
   f->y = kHeaderH + 30;
-  app_.rt.native.keyboard().setFocus(f);
+  f->follow();
+  if (auto* n = f->field()) app_.rt.native.keyboard().setFocus(n);
 }
 
 void LayerOrderInfo::finishEdit() {
   if (editing_ < 0) return;
-  if (auto* f = fields_[editing_].get()) f->y = _H + 20 + editing_ * 120;
+  fields_[editing_]->y = waitingY(editing_);
   editing_ = -1;
   veil_->isVisible = false;
   app_.rt.native.keyboard().setFocus(nullptr);
@@ -345,7 +359,7 @@ void LayerOrderInfo::finishEdit() {
 void LayerOrderInfo::mail() {
   if (isClosing()) return;
   // Composed now, from the address as the field holds it.
-  auto t = [this](int i) { return fields_[i].get() ? fields_[i]->text() : std::string(); };
+  auto t = [this](int i) { return fields_[i] ? fields_[i]->getText() : std::string(); };
   eng::MailMessage m;
   m.to = {t(EMAIL)};
   m.subject = "Расчет аренды лесов";
@@ -356,15 +370,14 @@ void LayerOrderInfo::mail() {
 
 void LayerOrderInfo::call() {
   if (isClosing()) return;
-  const std::string number = dialable(fields_[PHONE].get() ? fields_[PHONE]->text() : "");
+  const std::string number = dialable(fields_[PHONE]->getText());
   if (number.empty()) return;
   app_.rt.system.openURL("tel:" + number);
 }
 
 void LayerOrderInfo::beforeClose() {
   takeFields();
-  for (auto& f : fields_)
-    if (auto* n = f.get()) n->isVisible = false;
+  for (auto* f : fields_) f->isVisible = false;
   app_.rt.native.keyboard().setFocus(nullptr);
 }
 

@@ -15,6 +15,7 @@
 
 namespace app {
 class Button;
+class FormField;
 class ScrollBox;
 class Text;
 class TextBar;
@@ -35,10 +36,13 @@ class LayerOrderEdit : public RentalLayer {
   void showInfo();
   void openPrice();
   void openInfo();
+  // The count dialog on entry `pos` (from 0).
+  void editCount(size_t pos);
 
  private:
   Rental& rental_;
   std::shared_ptr<RentalEstimate> est_;
+  eng::Weak<ScrollBox> list_;
   TextBar* header_ = nullptr;
   TextBar* sub_ = nullptr;
   Button* save_ = nullptr;
@@ -63,8 +67,7 @@ class LayerOrderPrice : public RentalLayer {
   std::shared_ptr<RentalEstimate> est_;
   PriceResult result_;
   std::function<void(const PriceResult&)> onDone_;
-  std::array<eng::Weak<eng::NativeField>, 3> fields_;  // day rent, days, total
-  Text* totalCaption_ = nullptr;
+  std::array<FormField*, 3> fields_{};  // day rent, days, total
 };
 
 class LayerOrderInfo : public RentalLayer {
@@ -83,9 +86,11 @@ class LayerOrderInfo : public RentalLayer {
  private:
   void takeFields();
   void buildCard();
+  // Where field i waits below the screen while not edited.
+  double waitingY(int i) const { return _H + 20 + i * 120; }
   Rental& rental_;
   std::shared_ptr<RentalEstimate> est_;
-  std::array<eng::Weak<eng::NativeField>, 4> fields_;  // name, address, email, phone
+  std::array<FormField*, 4> fields_{};  // name, address, email, phone
   eng::Group* card_ = nullptr;
   eng::Rect* veil_ = nullptr;
   int editing_ = -1;

@@ -9,6 +9,7 @@
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/panel/TextBar.h"
+#include "view/ui/panel/TextCircle.h"
 #include "view/ui/text/Text.h"
 #include "view/ui/text/TextField.h"
 
@@ -148,11 +149,15 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
   cardTxt_ = &card_->insert(
       std::make_unique<Text>(app, Value(kFirstSlide), cw, "lobbyBigText", HAlign::Center), "resultTxt");
   cardTxt_->isHitTestable = false;
-  plus_ = &insert(std::make_unique<Button>(app, Value("+"), 200, 200, "simpleBtnSmall",
-                                           live(this, [](LayerOrderMath& l, const Value&) { l.plus(); })),
-                  "bAddSet");
-  plus_->x = _W - 200;
-  plus_->y = slidesY + (slidesH - 200) / 2;
+  auto& plus = insert(
+      std::make_unique<TextCircle>(app, 100, Value("+"), "textCircleText", "roundMarkerBgColor"), "bAddSet");
+  plus.bg().onTap = live(this, [](LayerOrderMath& l, const eng::TapEvent&) {
+    l.plus();
+    return true;
+  });
+  plus.x = _W - 200;
+  plus.y = slidesY + (slidesH - 200) / 2;
+  plus_ = &plus;
 
   auto back = live(this, [](LayerOrderMath& l, const Value&) { l.remove(); });
   auto est = live(this, [](LayerOrderMath& l, const Value&) { l.estimate(); });

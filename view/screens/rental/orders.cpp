@@ -4,12 +4,12 @@
 #include "main/Navigation.h"
 #include "model/rental/Rental.h"
 #include "model/rental/StatusLine.h"
-#include "view/screens/rental/LayerOrder.h"
 #include "view/screens/rental/LayerOrderMath.h"
 #include "view/screens/rental/RentalKit.h"
 #include "view/ui/Live.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/ScrollBox.h"
+#include "view/ui/panel/HeaderSplit.h"
 
 namespace app::rental {
 
@@ -46,11 +46,11 @@ void Orders::layRows() {
   const DateTriple now = today();
   for (auto it = orders_.rbegin(); it != orders_.rend(); ++it) {
     const auto& o = *it;
-    auto row = std::make_unique<SplitBar>(app_, L.getScreenW(), 300, leftText(*o, now), rightText(*o),
-                                          "headerSmallDigitText2", "headerDigitText2",
-                                          statusOf(o->info.status).colorId);
+    auto row = std::make_unique<HeaderSplit>(app_, L.getScreenW(), 300, Value(leftText(*o, now)),
+                                             Value(rightText(*o)), "headerSmallDigitText2",
+                                             "headerDigitText2", statusOf(o->info.status).colorId);
     std::weak_ptr<RentalOrder> weak = o;
-    row->find("bg")->onTap = live(this, [weak](Orders& s, const eng::TapEvent&) {
+    row->bg().onTap = live(this, [weak](Orders& s, const eng::TapEvent&) {
       if (auto o = weak.lock()) s.open(o);
       return true;
     });
@@ -75,10 +75,9 @@ void Orders::open(const std::shared_ptr<RentalOrder>& order) {
 void Orders::rewrite(const std::shared_ptr<RentalOrder>& order) {
   auto* scroll = scroll_.get();
   if (!scroll) return;
-  if (auto* row = dynamic_cast<SplitBar*>(scroll->getById("order_" + order->id))) {
-    row->setText(leftText(*order, today()), rightText(*order));
-    if (auto* bg = dynamic_cast<eng::Rect*>(row->find("bg")))
-      bg->fill = uikit::colorPaint(app_, statusOf(order->info.status).colorId);
+  if (auto* row = dynamic_cast<HeaderSplit*>(scroll->getById("order_" + order->id))) {
+    row->setText(Value(leftText(*order, today())), Value(rightText(*order)));
+    row->setBgColor(statusOf(order->info.status).colorId);
   }
 }
 

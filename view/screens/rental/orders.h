@@ -20,7 +20,6 @@ namespace app::rental {
 
 class Rental;
 class LayerOrderMath;
-class SplitBar;
 
 class Orders : public eng::Scene {
  public:
