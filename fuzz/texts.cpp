@@ -5,16 +5,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/fs/Fs.h"
 #include "engine/core/Trace.h"
+#include "engine/fs/Fs.h"
 #include "fuzz/FuzzInput.h"
 #include "main/Value.h"
-#include "model/load/Article.h"
 #include "model/leisure/Stone.h"
 #include "model/leisure/Stones.h"
+#include "model/load/Article.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path none = std::filesystem::temp_directory_path() / "liventa-fuzz-texts-none";
+  static const std::filesystem::path none =
+      std::filesystem::temp_directory_path() / "liventa-fuzz-texts-none";
   static eng::Fs fs(none, none);
   static eng::Trace trace;
   static bool quiet = (trace.setKeep(false), true);
@@ -33,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int n = std::atoi(p[3].substr(0, 8).c_str());
   // A fixed draw: the generator's randomness is not what is under test.
   app::StoneDraws fixed{[](std::vector<std::string>&) {}, [](size_t count) { return count / 2; }};
-  (void)app::drawStones(env, runes, (*layouts)["layouts"], n, fixed);
+  (void)app::drawStones(env, runes, app::layoutsOf(*layouts), n, fixed);
   return 0;
 }

@@ -64,11 +64,14 @@ std::vector<Stone> drawStones(const Env& env, const std::vector<std::string>& ru
   return out;
 }
 
+Value layoutsOf(const Value& file) {
+  return file.is_object() && file.contains("layouts") ? file["layouts"] : Value::array();
+}
+
 std::vector<Stone> Stones(App& app, int n) {
   app.console("@ Stone. " + std::to_string(n));
   const Value dictionary = LoadCfg(app.env, "dictionary").value_or(Value::object());
-  const Value layouts = LoadCfg(app.env, "layouts").value_or(Value::object());
-  app.runeLayouts = layouts.is_object() && layouts.contains("layouts") ? layouts["layouts"] : Value::array();
+  app.runeLayouts = layoutsOf(LoadCfg(app.env, "layouts").value_or(Value::object()));
   return drawStones(app.env, dictionaryIds(app.env, dictionary), app.runeLayouts, n);
 }
 

@@ -38,6 +38,9 @@ std::vector<std::string> dictionaryIds(const Env& env, const Value& dictionary);
 std::vector<Stone> drawStones(const Env& env, const std::vector<std::string>& runes, const Value& layouts,
                               int n, const StoneDraws& draws = StoneDraws::random());
 
+// The member `layouts` of the layouts file; an empty list when it has none.
+Value layoutsOf(const Value& file);
+
 // Loads the dictionary and the layouts (kept in runeLayouts) and draws
 // (console "@ Stone. <n>").
 std::vector<Stone> Stones(App& app, int n);
