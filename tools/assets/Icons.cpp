@@ -204,7 +204,8 @@ const std::pair<const char*, Draw> kIcons[] = {
        cairo_line_to(cr, a, b);
        cairo_line_to(cr, a, b - l);
        cairo_stroke(cr);
-       const int cells[5][5] = {{1, 1, 0, 1, 1}, {1, 0, 1, 0, 1}, {0, 1, 1, 1, 0}, {1, 0, 1, 0, 0}, {1, 1, 0, 1, 1}};
+       const int cells[5][5] = {
+           {1, 1, 0, 1, 1}, {1, 0, 1, 0, 1}, {0, 1, 1, 1, 0}, {1, 0, 1, 0, 0}, {1, 1, 0, 1, 1}};
        for (int y = 0; y < 5; ++y)
          for (int x = 0; x < 5; ++x)
            if (cells[y][x]) cairo_rectangle(cr, 7 + x * 2, 7 + y * 2, 1.8, 1.8);
@@ -434,7 +435,44 @@ void chevronLeft(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// The drawing of one of the icons above, by its file name.
+const Draw& iconDraw(const std::string& name) {
+  for (const auto& [n, draw] : kIcons)
+    if (name == n) return draw;
+  static const Draw none = [](cairo_t*) {};
+  return none;
+}
+
+// An icon in white on a round plate, for pictures that stand on white
+// (the carousel's items); pressed, the plate is darker.
+Draw onPlate(const char* iconName, Rgb plate) {
+  return [iconName, plate](cairo_t* cr) {
+    color(cr, plate);
+    cairo_arc(cr, 12, 12, 11.5, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 12, 12);
+    cairo_scale(cr, 0.58, 0.58);
+    cairo_translate(cr, -12, -12);
+    color(cr, kWhite);
+    pen(cr);
+    iconDraw(iconName)(cr);
+    cairo_restore(cr);
+  };
+}
+
 const Sized kPanelPictures[] = {
+    // The carousel's items and its smaller arrows.
+    {"caro/card.png", 256, onPlate("icons/nfc.png", kBrand)},
+    {"caro/cardOver.png", 256, onPlate("icons/nfc.png", kBrandDark)},
+    {"caro/scan.png", 256, onPlate("icons/scan.png", kBrand)},
+    {"caro/scanOver.png", 256, onPlate("icons/scan.png", kBrandDark)},
+    {"caro/phone.png", 256, onPlate("icons/dtmf.png", kBrand)},
+    {"caro/phoneOver.png", 256, onPlate("icons/dtmf.png", kBrandDark)},
+    {"caro/arrowLeft.png", 128, iconDraw("buttons/arrowLeft.png")},
+    {"caro/arrowLeftOver.png", 128, iconDraw("buttons/arrowLeftOver.png")},
+    {"caro/arrowRight.png", 128, iconDraw("buttons/arrowRight.png")},
+    {"caro/arrowRightOver.png", 128, iconDraw("buttons/arrowRightOver.png")},
     // Header buttons: a soft round plate at rest, the brand plate pressed.
     {"buttons/back_btn.png", 64,
      [](cairo_t* cr) {
@@ -646,8 +684,8 @@ bool splash(const std::string& path) {
   cairo_destroy(cr);
   cairo_surface_flush(s);
 
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), w, h, 32,
-                                                         cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(s), w, h, 32, cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_RGB888);
   bool ok = surf && IMG_SaveJPG(surf, path.c_str(), 90) == 0;
   if (!ok) std::fprintf(stderr, "make_assets: cannot write %s: %s\n", path.c_str(), SDL_GetError());
   if (surf) SDL_FreeSurface(surf);

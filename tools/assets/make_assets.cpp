@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path data = argv[1];
   std::error_code ec;
-  for (const char* sub : {"img/icons", "img/recs", "img/buttons", "img/intro", "img/socials", "sound"}) {
+  for (const char* sub :
+       {"img/icons", "img/recs", "img/buttons", "img/caro", "img/intro", "img/socials", "sound"}) {
     std::filesystem::create_directories(data / sub, ec);
     if (ec) {
       std::fprintf(stderr, "make_assets: cannot make %s\n", (data / sub).c_str());

@@ -7,6 +7,8 @@
 #include "tests/view/ui/UiRun.h"
 #include "view/ui/cont/Calendar.h"
 #include "view/ui/cont/CalendarCol.h"
+#include "view/ui/cont/CalendarCont.h"
+#include "view/ui/panel/Dots.h"
 #include "view/ui/panel/TextBar.h"
 
 namespace app::test {
@@ -189,6 +191,60 @@ TEST_F(CalendarColRun, WithoutMonthItOpensOnTheCurrentOneAndRemoveStopsEverythin
   col.remove();
   EXPECT_EQ(run.rt->input.keyListeners(), keys - 1);
   run.run(1000);
+}
+
+TEST_F(CalendarColRun, CalendarContPagesFromTheCurrentMonthWithFixedDots) {
+  setLocalNow(*run.rt, {2026, 12, 7, 7, 3, 0});
+  std::vector<DateTriple> taps;
+  auto& pager = run.scene().insert(
+      std::make_unique<CalendarCont>(*run.app, 700, 800, [&](const DateTriple& d) { taps.push_back(d); }));
+  ASSERT_TRUE(pager.cal());
+  EXPECT_EQ(pager.cal()->month, 12);
+  EXPECT_EQ(pager.cal()->year, 2026);
+  Dots& dots = pager.dots();
+  EXPECT_EQ(dots.count, 3);
+  EXPECT_DOUBLE_EQ(dots.dot(1)->xScale, 1.7);
+  EXPECT_DOUBLE_EQ(dots.dot(2)->xScale, 1);
+  EXPECT_DOUBLE_EQ(dots.dot(3)->xScale, 1.7);
+  EXPECT_DOUBLE_EQ(dots.x, 400);
+  EXPECT_GT(pager.indexOf(&pager.swipeArea()), pager.indexOf(pager.calendar()));
+  EXPECT_DOUBLE_EQ(pager.swipeArea().alpha, 0.01);
+
+  ASSERT_TRUE(line("drag 600 900 200 900 200"));  // leftward: January of the next year
+  EXPECT_EQ(pager.month, 1);
+  EXPECT_EQ(pager.year, 2027);
+  eng::Group* g = pager.calendar();
+  ASSERT_TRUE(g);
+  EXPECT_DOUBLE_EQ(g->x, 800 - 350);
+  EXPECT_DOUBLE_EQ(g->alpha, 0.3);
+  EXPECT_LT(pager.indexOf(g), pager.indexOf(&pager.swipeArea()));
+  run.run(800);
+  EXPECT_DOUBLE_EQ(g->x, 0);
+  EXPECT_DOUBLE_EQ(g->alpha, 1);
+  EXPECT_EQ(pager.cal()->month, 1);
+  ASSERT_TRUE(run.tapOn(pager.cal()->cell(9)->bg()));
+  ASSERT_EQ(taps.size(), 1u);
+  EXPECT_EQ(taps[0], (DateTriple{9, 1, 2027}));
+  ASSERT_TRUE(line("drag 200 900 600 900 200"));
+  ASSERT_TRUE(line("drag 200 900 600 900 200"));  // during the slide: December, then November
+  EXPECT_EQ(pager.month, 11);
+  EXPECT_EQ(pager.year, 2026);
+  EXPECT_DOUBLE_EQ(pager.calendar()->x, -350);
+  EXPECT_EQ(pager.numChildren(), 3);  // one calendar, the dots, the swipe area
+  run.run(800);
+  EXPECT_DOUBLE_EQ(pager.calendar()->x, 0);
+  EXPECT_EQ(dots.count, 3);
+}
+
+TEST_F(CalendarColRun, CalendarContRemovedWhileSlidingStopsEverything) {
+  auto& pager = run.scene().insert(std::make_unique<CalendarCont>(*run.app, 700, 800, nullptr));
+  ASSERT_TRUE(line("drag 600 900 200 900 200"));
+  eng::Weak<CalendarCont> w(&pager);
+  pager.remove();
+  eng::flushRemoved();
+  EXPECT_FALSE(w);
+  run.run(1000);
+  ASSERT_TRUE(line("drag 600 900 200 900 200"));
 }
 
 }  // namespace
