@@ -209,6 +209,16 @@ TEST_F(CarouselTest, CarouselTextLayout132AndAMissingKey) {
   EXPECT_DOUBLE_EQ(t.headerCont().y + t.headerCont().height() + 0.75 * s.headerFontSize, t.footerCont().y);
 }
 
+TEST_F(CarouselTest, CarouselTextDestroyedWhileItsTextsFadeNothingRuns) {
+  auto& t = run.scene().insert(std::make_unique<CarouselText>(*run.app, 800, 900, style(3)));
+  t.caro().change("next");
+  eng::Weak<CarouselText> w(&t);
+  run.scene().removeChild(&t);
+  EXPECT_FALSE(w);
+  run.run(1000);
+  ASSERT_TRUE(line(kLeftward));
+}
+
 class ColsTest : public CarouselTest {
  protected:
   Cols& cols(int n, int start) {
