@@ -1,11 +1,29 @@
 #include "view/screens/rental/RentalKit.h"
 
+#include "main/Navigation.h"
 #include "model/rental/Rental.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/Button2.h"
 
 namespace app::rental {
+
+Action goTo(App& app, const std::string& id) {
+  App* a = &app;
+  return [a, id](const Value&) { gotoScreen(*a, id); };
+}
+
+void centreColumn(const Layout& L, const std::vector<eng::DisplayObject*>& rows, double rowH) {
+  const double gap = 10;
+  const double total =
+      rows.empty() ? 0 : static_cast<double>(rows.size()) * rowH + static_cast<double>(rows.size() - 1) * gap;
+  double y = (L.getScreenH() - buttomBottomH - total) / 2;
+  for (auto* r : rows) {
+    r->x = L.getContentX();
+    r->y = y;
+    y += rowH + gap;
+  }
+}
 
 eng::Group& bottomBar(App& app, eng::Group& parent, const std::vector<BarButton>& buttons,
                       const std::string& name) {

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "main/Layout.h"
 #include "main/Value.h"
 #include "view/ui/Action.h"
 #include "view/ui/layer/ModalLayer.h"
 
 namespace eng {
+class DisplayObject;
 class Group;
-}
+}  // namespace eng
 
 namespace app {
 class Button;
@@ -33,6 +35,11 @@ struct BarButton {
   Action action;
   std::string name;
 };
+// An action that opens the screen.
+Action goTo(App& app, const std::string& id);
+// Rows of one height, 10 apart, centred in the space above the bottom bar.
+void centreColumn(const Layout& L, const std::vector<eng::DisplayObject*>& rows, double rowH);
+
 // A row of buttons across the screen at its foot, 150 high, named as given.
 eng::Group& bottomBar(App& app, eng::Group& parent, const std::vector<BarButton>& buttons,
                       const std::string& name = "bottomBar");

@@ -6,7 +6,10 @@
 #include "main/App.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/count.h"
+#include "view/screens/rental/editSection.h"
 #include "view/screens/rental/orders.h"
+#include "view/screens/rental/prices.h"
+#include "view/screens/rental/sections.h"
 #include "view/screens/rental/stock.h"
 
 namespace app::rental {

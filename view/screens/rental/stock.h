@@ -1,7 +1,6 @@
 #pragma once
-// The rental maintenance screens: "stock" (the menu), "prices" (element
-// names and day prices), "sections" (the section kinds) and the kind editors
-// "editSection" and "editOrder" (one editor under two ids).
+// "stock": the rental maintenance menu: the section kinds, the element
+// prices and the stock entry, shown disabled.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +11,6 @@
 
 namespace app {
 class App;
-class Button2;
-class ScrollBox;
 }  // namespace app
 
 namespace app::rental {
@@ -28,52 +25,6 @@ class Stock : public eng::Scene {
  private:
   App& app_;
   Rental& rental_;
-};
-
-class Prices : public eng::Scene {
- public:
-  Prices(App& app, Rental& rental) : app_(app), rental_(rental) {}
-  void create(eng::Group& view, const nlohmann::json& params) override;
-  // The row of element id shows its element again.
-  void relabel(long long id);
-
- private:
-  App& app_;
-  Rental& rental_;
-  eng::Weak<ScrollBox> list_;
-};
-
-class SectionsScreen : public eng::Scene {
- public:
-  SectionsScreen(App& app, Rental& rental) : app_(app), rental_(rental) {}
-  void create(eng::Group& view, const nlohmann::json& params) override;
-
- private:
-  App& app_;
-  Rental& rental_;
-};
-
-// "editSection" and "editOrder": the entries of sections[curArrayId]. Each
-// row stands for its own entry (its place in `items`), whatever its id.
-class EditSection : public eng::Scene {
- public:
-  EditSection(App& app, Rental& rental) : app_(app), rental_(rental) {}
-  void create(eng::Group& view, const nlohmann::json& params) override;
-
-  void addEntry(const ItemEntry& e);
-  void editEntry(const std::string& rowId, const ItemEntry& e);
-  void deleteEntry(const std::string& rowId);
-
- private:
-  SectionKind* kind() const;
-  std::string rowText(const ItemEntry& e, const std::string& rowId) const;
-  void addRow(const ItemEntry& e);
-  App& app_;
-  Rental& rental_;
-  std::string key_;
-  eng::Weak<ScrollBox> list_;
-  std::vector<std::string> rowIds_;  // parallel to the kind's items
-  int counter_ = 2;
 };
 
 }  // namespace app::rental

@@ -1,0 +1,30 @@
+#pragma once
+// "sections": the section kinds with the number of their entries; a tap
+// opens the kind's editor.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Lifetime.h"
+#include "engine/scene/Scene.h"
+#include "model/rental/Records.h"
+
+namespace app {
+class App;
+}  // namespace app
+
+namespace app::rental {
+
+class Rental;
+
+class SectionsScreen : public eng::Scene {
+ public:
+  SectionsScreen(App& app, Rental& rental) : app_(app), rental_(rental) {}
+  void create(eng::Group& view, const nlohmann::json& params) override;
+
+ private:
+  App& app_;
+  Rental& rental_;
+};
+
+}  // namespace app::rental
