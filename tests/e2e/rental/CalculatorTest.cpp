@@ -213,6 +213,40 @@ TEST(RentalCalculatorLife, AClosingCalculatorGoneWithItsScreenCallsNothing) {
   EXPECT_EQ(run.layer("LayerOrderMath"), nullptr);
 }
 
+TEST(RentalCalculatorLife, LayersGoneWhileTheirWorkIsPendingLeaveNothingBehind) {
+  RentalRun run;
+  ASSERT_TRUE(run.line("wait 3000"));
+  rental::Rental state(*run.app);
+  auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {1, 3, 2026}));
+  order->sets.resize(3);
+  for (auto& s : order->sets) s.items = {{1, 4, std::nullopt}};
+  int calls = 0;
+  // The element lists sliding to the next set.
+  auto& sets = openLayer<rental::LayerSetElements>(*run.app, state, order, 1,
+                                                    [&](std::shared_ptr<rental::RentalOrder>) { ++calls; });
+  sets.show(2);
+  sets.dismiss();
+  // The details with a box lifting over its veil, and with the calendar open.
+  auto& lifted = openLayer<rental::LayerMoreFields>(*run.app, state, order,
+                                                     [&](rental::RentalOrderInfo&) { ++calls; });
+  ASSERT_TRUE(run.line(R"(type "Адрес" "Лесная")"));
+  ASSERT_NE(lifted.lifter().bg_triggerClip(), nullptr);
+  lifted.dismiss();
+  auto& cal = openLayer<rental::LayerMoreFields>(*run.app, state, order,
+                                                  [&](rental::RentalOrderInfo&) { ++calls; });
+  cal.openCalendar();
+  ASSERT_NE(cal.calendar(), nullptr);
+  cal.dismiss();
+  run.run(2000);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(run.layer("LayerSetElements"), nullptr);
+  EXPECT_EQ(run.layer("LayerMoreFields"), nullptr);
+  EXPECT_EQ(run.rt->stage.overlayLayer().find("bg_triggerClip"), nullptr);
+  ASSERT_TRUE(run.line("key back"));  // the calendar's key listener went with it
+  run.run(100);
+  EXPECT_EQ(calls, 0);
+}
+
 }  // namespace
 }  // namespace app::e2e
 
