@@ -2,6 +2,8 @@
 // price of a square metre and the save into "rentals.json".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/rental/Rental.h"
 #include "model/rental/RentalStore.h"
 #include "tests/e2e/rental/RentalRun.h"
@@ -11,6 +13,7 @@
 #include "view/screens/rental/LayerOrder.h"
 #include "view/screens/rental/LayerOrderMath.h"
 #include "view/screens/rental/LayerSetElements.h"
+#include "view/ui/cont/SlideCont.h"
 #include "view/ui/panel/HeaderSplit.h"
 #include "view/ui/panel/SideButtons.h"
 #include "view/ui/text/InputFieldController.h"
@@ -76,7 +79,7 @@ TEST_F(RentalCalculator, PlusCountsItsOwnSetAndDeleteRemovesIt) {
   ASSERT_TRUE(run.script({"open count", "wait 700"}));
   ASSERT_TRUE(sizes("6", "0", "4", "50"));
   ASSERT_TRUE(run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", "clear @wm", R"(type @wm "3")",
-                          "tap @overlay.LayerOrderMath.bAddSet.bg", "wait 100"}));
+                          "tap @overlay.LayerOrderMath.bAddSet.bg", "wait 600"}));
   auto* c = calc();
   ASSERT_EQ(c->order()->sets.size(), 2u);
   EXPECT_EQ(c->current(), 2u);
@@ -87,10 +90,12 @@ TEST_F(RentalCalculator, PlusCountsItsOwnSetAndDeleteRemovesIt) {
   EXPECT_EQ(c->cards()[1], rental::cardText(second));
   EXPECT_TRUE(testsup::shows(*run.rt, rental::cardText(second)));
   EXPECT_GT(pieces, 0);
-  ASSERT_TRUE(run.script({R"(tap "Х")", "wait 100"}));
+  ASSERT_TRUE(run.script({"tap @overlay.LayerOrderMath.bar3.bDel", "wait 600"}));
   ASSERT_EQ(c->order()->sets.size(), 1u);
   EXPECT_EQ(c->current(), 1u);
   EXPECT_EQ(c->order()->sets[0].wCount, 2);
+  EXPECT_EQ(c->slides().count(), 1);
+  EXPECT_TRUE(testsup::shows(*run.rt, rental::cardText(c->order()->sets[0])));
 }
 
 TEST_F(RentalCalculator, ThePartsPanelStepsThroughTheSetsAndCountsChangedPieces) {
@@ -134,6 +139,67 @@ TEST_F(RentalCalculator, ThePartsPanelStepsThroughTheSetsAndCountsChangedPieces)
   EXPECT_EQ(run.layer("LayerSetElements"), nullptr);
   auto pieces = [](const std::string& t) { return std::stoll(t.substr(t.find('\n') + 1)); };
   EXPECT_EQ(pieces(order->parts().txt1()->getText()), pieces(partsBefore) + 2);
+}
+
+TEST_F(RentalCalculator, AWholeOrderFromTheCountToTheSave) {
+  ASSERT_TRUE(run.script({"open count", "wait 700"}));
+  ASSERT_TRUE(sizes("6", "0", "4", "50"));
+  ASSERT_TRUE(run.script({R"(tap "РАССЧИТАТЬ")", "wait 100", "clear @wm", R"(type @wm "9")",
+                          "tap @overlay.LayerOrderMath.bAddSet.bg", "wait 600"}));
+  auto* c = calc();
+  ASSERT_EQ(c->order()->sets.size(), 2u);
+  EXPECT_EQ(c->slides().count(), 2);
+  EXPECT_EQ(c->slides().cur(), 2);
+  // A rightward stroke over the slides goes back to the first set and its sizes.
+  ASSERT_TRUE(run.script({"drag 200 900 600 900 300", "wait 600", R"(expect field @wm "6")"}));
+  EXPECT_EQ(c->current(), 1u);
+  EXPECT_EQ(c->slides().cur(), 1);
+  // "Х" removes it; the 9 m set is left, in view.
+  ASSERT_TRUE(run.script({"tap @overlay.LayerOrderMath.bar3.bDel", "wait 600", R"(expect field @wm "9")"}));
+  ASSERT_EQ(c->order()->sets.size(), 1u);
+  EXPECT_EQ(c->slides().count(), 1);
+  EXPECT_EQ(c->order()->sets[0].wCount, 3);
+  EXPECT_TRUE(testsup::shows(*run.rt, rental::cardText(c->order()->sets[0])));
+
+  ASSERT_TRUE(run.script({R"(tap "Смета")", "wait 100", R"(type @rub "15")", "clear @days",
+                          R"(type @days "5")", R"(tap "Рассчитать")", "wait 100"}));
+  auto* order = dynamic_cast<rental::LayerOrder*>(run.layer("LayerOrder"));
+  ASSERT_NE(order, nullptr);
+  auto pieces = [&] {
+    const std::string t = order->parts().txt1()->getText();
+    return std::stoll(t.substr(t.find('\n') + 1));
+  };
+  const long long before = pieces();
+  // An entry of 4 pieces stepped to 6 in the parts panel.
+  auto& items = c->order()->sets[0].items;
+  auto four = std::find_if(items.begin(), items.end(), [](const auto& e) { return e.count == 4; });
+  ASSERT_NE(four, items.end());
+  rental::Rental state(*run.app);
+  ASSERT_TRUE(run.script({"tap @overlay.LayerOrder.parts.bg", "wait 100",
+                          "tap \"" + rental::elementName(state.LESA(), four->id) + "\"", "wait 100",
+                          "tap @overlay.LayerCountEdit.centralGroup.step.bPlus",
+                          "tap @overlay.LayerCountEdit.centralGroup.step.bPlus", R"(tap "OK")", "wait 500",
+                          R"(tap "ОК")", "wait 500"}));
+  EXPECT_EQ(four->count, 6);
+  EXPECT_EQ(pieces(), before + 2);
+
+  // The details: the start on the 28th, 5 days (the end falls in the next month), the status 1 -> 3.
+  ASSERT_TRUE(
+      run.script({R"(tap "Дополнительно")", "wait 100", "tap @overlay.LayerMoreFields.bStart", "wait 100",
+                  R"(tap "28")", "wait 100", "tap @overlay.LayerMoreFields.status.bPlus",
+                  "tap @overlay.LayerMoreFields.status.bPlus", R"(expect text "Отгружен частично")",
+                  R"(tap "ОК")", "wait 500", R"(tap "СОХРАНИТЬ ЗАКАЗ")", "wait 700", "expect screen lobby"}));
+  auto orders = saved();
+  ASSERT_EQ(orders.size(), 1u);
+  const auto& info = orders[0].info;
+  EXPECT_EQ(info.status, 3);
+  EXPECT_EQ(info.days, 5);
+  ASSERT_TRUE(info.startDate && info.endDate);
+  EXPECT_EQ(info.startDate->day, 28);
+  EXPECT_EQ(*info.endDate, nextDate(*info.startDate, 5));
+  EXPECT_NE(info.endDate->month, info.startDate->month);
+  EXPECT_EQ(orders[0].sets.size(), 1u);
+  EXPECT_EQ(orders[0].elementsCount, before + 2);
 }
 
 TEST_F(RentalCalculator, TheOrderLayerPricesAndSaves) {
@@ -223,17 +289,17 @@ TEST(RentalCalculatorLife, LayersGoneWhileTheirWorkIsPendingLeaveNothingBehind) 
   int calls = 0;
   // The element lists sliding to the next set.
   auto& sets = openLayer<rental::LayerSetElements>(*run.app, state, order, 1,
-                                                    [&](std::shared_ptr<rental::RentalOrder>) { ++calls; });
+                                                   [&](std::shared_ptr<rental::RentalOrder>) { ++calls; });
   sets.show(2);
   sets.dismiss();
   // The details with a box lifting over its veil, and with the calendar open.
-  auto& lifted = openLayer<rental::LayerMoreFields>(*run.app, state, order,
-                                                     [&](rental::RentalOrderInfo&) { ++calls; });
+  auto& lifted =
+      openLayer<rental::LayerMoreFields>(*run.app, state, order, [&](rental::RentalOrderInfo&) { ++calls; });
   ASSERT_TRUE(run.line(R"(type "Адрес" "Лесная")"));
   ASSERT_NE(lifted.lifter().bg_triggerClip(), nullptr);
   lifted.dismiss();
-  auto& cal = openLayer<rental::LayerMoreFields>(*run.app, state, order,
-                                                  [&](rental::RentalOrderInfo&) { ++calls; });
+  auto& cal =
+      openLayer<rental::LayerMoreFields>(*run.app, state, order, [&](rental::RentalOrderInfo&) { ++calls; });
   cal.openCalendar();
   ASSERT_NE(cal.calendar(), nullptr);
   cal.dismiss();

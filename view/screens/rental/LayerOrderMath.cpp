@@ -8,6 +8,7 @@
 #include "view/ui/Live.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
+#include "view/ui/cont/SlideCont.h"
 #include "view/ui/panel/TextBar.h"
 #include "view/ui/panel/TextCircle.h"
 #include "view/ui/text/Text.h"
@@ -133,22 +134,16 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
   closeKb_->y = countY;
   closeKb_->isVisible = false;
 
-  // The card of the set in view, and "+" at the right edge of the slides.
+  // The sets as slides, one card each, and "+" at the right edge of the slides.
   const double slidesY = countY + kCountH + kGap;
   const double slidesH = _H - buttomBottomH - kGap - slidesY;
-  card_ = &insert(std::make_unique<eng::Group>(), "slides");
-  card_->x = x0;
-  card_->y = slidesY;
-  auto& cardBg = card_->insert(makeRect(cw, slidesH, 16), "recordBg");
-  cardBg.fill = uikit::colorPaint(app, "countButonBg");
-  cardBg.alpha = 0.2;
-  cardBg.onTap = live(this, [](LayerOrderMath& l, const eng::TapEvent&) {
-    l.openElements();
-    return true;
-  });
-  cardTxt_ = &card_->insert(
-      std::make_unique<Text>(app, Value(kFirstSlide), cw, "lobbyBigText", HAlign::Center), "resultTxt");
-  cardTxt_->isHitTestable = false;
+  slides_ =
+      &insert(std::make_unique<SlideCont>(app, cw, slidesH, "lobbyText", "roundMarkerBgColor",
+                                          live(this, [](LayerOrderMath& l, const std::string& action,
+                                                        int position) { l.onSlide(action, position); })),
+              "slides");
+  slides_->x = x0;
+  slides_->y = slidesY;
   auto& plus = insert(
       std::make_unique<TextCircle>(app, 100, Value("+"), "textCircleText", "roundMarkerBgColor"), "bAddSet");
   plus.bg().onTap = live(this, [](LayerOrderMath& l, const eng::TapEvent&) {
@@ -173,24 +168,37 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
                          "bar3");
   setBar();
   if (isNew_) {
-    cards_ = {kFirstSlide};
+    slides_->add(Value(kFirstSlide));
     showSlides(false);
     if (dims.touched) {
       openRow(Row::Width, true);
       openRow(Row::Height, true);
     }
   } else {
-    for (const auto& s : order_->sets) cards_.push_back(cardText(s));
-    if (cards_.empty()) cards_ = {kFirstSlide};
-    cur_ = 1;
-    if (!order_->sets.empty()) fill(order_->sets[0]);
+    if (order_->sets.empty()) slides_->add(Value(kFirstSlide));
+    for (const auto& s : order_->sets) slides_->add(Value(cardText(s)));
+    slides_->moveTo(Value(1));  // refills the fields from set 1
     openRow(Row::Width, false);
     openRow(Row::Height, false);
     setCountLabel(true);
     showSlides(!order_->sets.empty());
-    setBar();
   }
-  drawCard();
+  setBar();
+}
+
+std::vector<std::string> LayerOrderMath::cards() const {
+  std::vector<std::string> out;
+  for (const auto& c : slides_->cards()) out.push_back(c.resultTxt->getText());
+  return out;
+}
+
+void LayerOrderMath::onSlide(const std::string& action, int position) {
+  if (position < 1) return;
+  if (action == "move") {
+    moveTo(static_cast<size_t>(position));
+  } else if (action == "open") {
+    openElements();
+  }
 }
 
 SizeFields LayerOrderMath::fields() const {
@@ -245,23 +253,8 @@ void LayerOrderMath::setBar() {
 
 void LayerOrderMath::showSlides(bool on) {
   slidesShown_ = on;
-  if (card_) card_->isVisible = on;
+  if (slides_) slides_->isVisible = on;
   if (plus_) plus_->isVisible = on;
-}
-
-void LayerOrderMath::slideText(size_t index, const std::string& text) {
-  if (index == 0) return;
-  if (cards_.size() < index) cards_.resize(index);
-  cards_[index - 1] = text;
-}
-
-void LayerOrderMath::drawCard() {
-  if (!cardTxt_ || !card_) return;
-  cardTxt_->updateTxt(Value(cur_ >= 1 && cur_ <= cards_.size() ? cards_[cur_ - 1] : ""));
-  auto* bg = card_->find("recordBg");
-  const double h = bg ? bg->height() : 0;
-  cardTxt_->x = 0;
-  cardTxt_->y = (h - cardTxt_->height()) / 2;
 }
 
 void LayerOrderMath::step(Row row, Step s) {
@@ -302,11 +295,10 @@ void LayerOrderMath::count() {
     cur_ = sets.size();
   }
   fill(sets[cur_ - 1]);
-  slideText(cur_, c->card);
+  slides_->update(Value(c->card));
   setCountLabel(false);
   showSlides(true);
   setBar();
-  drawCard();
 }
 
 void LayerOrderMath::plus() {
@@ -323,9 +315,9 @@ void LayerOrderMath::plus() {
   order_->sets.push_back(makeSetObj(f, *c));
   cur_ = order_->sets.size();
   fill(order_->sets.back());
-  slideText(cur_, cardText(order_->sets.back()));
+  // Its slide shows its own card; the pager moves to it.
+  slides_->add(Value(cardText(order_->sets.back())));
   setBar();
-  drawCard();
 }
 
 void LayerOrderMath::deleteSet() {
@@ -333,8 +325,8 @@ void LayerOrderMath::deleteSet() {
   auto& sets = order_->sets;
   if (sets.size() <= 1 || cur_ < 1 || cur_ > sets.size()) return;
   sets.erase(sets.begin() + static_cast<long>(cur_ - 1));
-  if (cur_ <= cards_.size()) cards_.erase(cards_.begin() + static_cast<long>(cur_ - 1));
-  moveTo(cur_ > 1 ? cur_ - 1 : 1);
+  // The pager moves to the slide before (or stays on the first) and reports it.
+  slides_->del(Value(static_cast<int>(cur_)));
   setBar();
 }
 
@@ -342,7 +334,6 @@ void LayerOrderMath::moveTo(size_t index) {
   if (index < 1 || index > order_->sets.size()) return;
   cur_ = index;
   fill(order_->sets[cur_ - 1]);
-  drawCard();
 }
 
 void LayerOrderMath::openElements() {

@@ -19,6 +19,7 @@
 
 namespace app {
 class Button;
+class SlideCont;
 class Text;
 class TextBar;
 }  // namespace app
@@ -35,8 +36,9 @@ class LayerOrderMath : public RentalLayer {
   bool isNewOrder() const { return isNew_; }
   size_t current() const { return cur_; }  // from 1
   const Items& lastItems() const { return lastItems_; }
-  // The card text of each slide, in order, and of the slide in view.
-  const std::vector<std::string>& cards() const { return cards_; }
+  // The card text of each slide, in order.
+  std::vector<std::string> cards() const;
+  SlideCont& slides() const { return *slides_; }
 
   void count();
   void plus();
@@ -58,15 +60,13 @@ class LayerOrderMath : public RentalLayer {
   void setCountLabel(bool refresh);
   void setBar();
   void showSlides(bool on);
-  void slideText(size_t index, const std::string& text);
-  void drawCard();
+  void onSlide(const std::string& action, int position);
 
   Rental& rental_;
   std::shared_ptr<RentalOrder> order_;
   bool isNew_;
   size_t cur_ = 1;
   Items lastItems_;
-  std::vector<std::string> cards_;
   bool slidesShown_ = false;
   bool rowOpen_[2] = {false, false};                   // width, height
   std::array<eng::Weak<eng::NativeField>, 4> fields_;  // wm, wcm, hm, hcm
@@ -75,8 +75,7 @@ class LayerOrderMath : public RentalLayer {
   Button* countBtn_ = nullptr;
   Button* refreshBtn_ = nullptr;
   Button* closeKb_ = nullptr;
-  eng::Group* card_ = nullptr;
-  Text* cardTxt_ = nullptr;
+  SlideCont* slides_ = nullptr;
   eng::Group* plus_ = nullptr;
   eng::Group* bars3_[3] = {nullptr, nullptr, nullptr};  // "<"; "<" "Смета"; "<" "Х" "Смета"
   int editing_ = 0;
