@@ -43,26 +43,38 @@ void LoginPinger::ping() {
       std::move(req), [this](const eng::HttpReply& r) { replied(r); }, lifeToken());
 }
 
+ToursReply judgeToursReply(int status, const std::string& body) {
+  ToursReply out;
+  auto v = parseJson(body);
+  if (!v || !v->is_object()) return out;
+  out.json = true;
+  const bool hasErrors = v->contains("errors");
+  if (v->contains("type")) {
+    out.hasType = true;
+    out.type = shown((*v)["type"]);
+    const Value& errors = hasErrors ? (*v)["errors"] : Value();
+    if (errors.is_array() && !errors.empty()) out.firstError = shown(errors[0]);
+  }
+  out.logged = status >= 200 && status < 300 && !hasErrors;
+  return out;
+}
+
 void LoginPinger::replied(const eng::HttpReply& r) {
   request_.detach();
   if (r.isError) {
     app_.console("Network error!");
     return answer("error");
   }
-  auto v = parseJson(r.body);
-  if (!v || !v->is_object()) {
+  const auto reply = judgeToursReply(r.status, r.body);
+  if (!reply.json) {
     app_.console("@ LoginPinger: the reply is no JSON record (status " + std::to_string(r.status) + ")");
     return answer("error");
   }
-  const bool hasErrors = v->contains("errors");
-  if (v->contains("type")) {
-    const std::string type = shown((*v)["type"]);
-    app_.console("type:" + type);
-    const Value& errors = hasErrors ? (*v)["errors"] : Value();
-    if (errors.is_array() && !errors.empty()) app_.console(type + ": " + shown(errors[0]));
+  if (reply.hasType) {
+    app_.console("type:" + reply.type);
+    if (!reply.firstError.empty()) app_.console(reply.type + ": " + reply.firstError);
   }
-  const bool ok2xx = r.status >= 200 && r.status < 300;
-  answer(ok2xx && !hasErrors ? "logged" : "error");
+  answer(reply.logged ? "logged" : "error");
 }
 
 }  // namespace app::leisure

@@ -16,6 +16,17 @@ class App;
 
 namespace app::leisure {
 
+// What a reply of the login says: logged only for a 2xx JSON record without
+// `errors`; its `type` and first `errors` entry as the console may show them
+// (cut to 200 bytes), empty when absent.
+struct ToursReply {
+  bool json = false;  // a JSON record at all
+  bool logged = false;
+  bool hasType = false;
+  std::string type, firstError;
+};
+ToursReply judgeToursReply(int status, const std::string& body);
+
 class LoginPinger : public eng::Tracked {
  public:
   using Callback = std::function<void(const std::string&)>;

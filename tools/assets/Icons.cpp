@@ -10,27 +10,18 @@
 #include <functional>
 #include <string>
 
+#include "tools/assets/Draw.h"
 #include "tools/assets/Palette.h"
 
 namespace assets {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kIcon = 256;  // icon pictures are square, drawn on a 24-unit grid
 
 using Draw = std::function<void(cairo_t*)>;
 
 void color(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-  cairo_close_path(cr);
-}
 
 // Lines of an icon: 2 grid units wide, round ends and joins.
 void pen(cairo_t* cr, double width = 2) {
@@ -351,6 +342,16 @@ const std::pair<const char*, Draw> kIcons[] = {
        cairo_line_to(cr, 18.5, 9.5);
        cairo_stroke(cr);
        roundRect(cr, 10, 14, 4, 6.5, 0.8);
+       cairo_fill(cr);
+     }},
+    {"icons/dir.png",
+     [](cairo_t* cr) {
+       // A navigation arrow: the way from here to the venue.
+       cairo_move_to(cr, 20.5, 3.5);
+       cairo_line_to(cr, 12.5, 20.5);
+       cairo_line_to(cr, 10.8, 13.2);
+       cairo_line_to(cr, 3.5, 11.5);
+       cairo_close_path(cr);
        cairo_fill(cr);
      }},
     {"icons/star.png", star},
@@ -682,13 +683,7 @@ bool splash(const std::string& path) {
   color(cr, kWhite, 0.8);
   text(cr, "гостевая карта", "DejaVu Sans 44px", w / 2.0, h * 0.42 + 380);
   cairo_destroy(cr);
-  cairo_surface_flush(s);
-
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
-      cairo_image_surface_get_data(s), w, h, 32, cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_RGB888);
-  bool ok = surf && IMG_SaveJPG(surf, path.c_str(), 90) == 0;
-  if (!ok) std::fprintf(stderr, "make_assets: cannot write %s: %s\n", path.c_str(), SDL_GetError());
-  if (surf) SDL_FreeSurface(surf);
+  bool ok = writeJpeg(s, path, 90);
   cairo_surface_destroy(s);
   return ok;
 }

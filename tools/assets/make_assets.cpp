@@ -6,6 +6,7 @@
 
 #include "tools/assets/EffectPictures.h"
 #include "tools/assets/Icons.h"
+#include "tools/assets/LeisurePictures.h"
 #include "tools/assets/Sounds.h"
 
 int main(int argc, char** argv) {
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!assets::writePictures(data.string()) || !assets::writeEffectPictures(data.string()) ||
-      !assets::writeSounds(data.string()))
+      !assets::writeLeisurePictures(data.string()) || !assets::writeSounds(data.string()))
     return 1;
   std::printf("make_assets: wrote pictures and sounds under %s\n", data.c_str());
   return 0;

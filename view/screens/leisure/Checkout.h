@@ -3,24 +3,22 @@
 // nothing enables it) and "<". Either closes it; it books nothing.
 #include <string>
 
-#include "view/ui/layer/ModalLayer.h"
+#include "view/screens/leisure/LeisureLayer.h"
 
 namespace app {
 
 class Button;
 
-class Checkout : public ModalLayer {
+class Checkout : public LeisureLayer {
  public:
   Checkout(App& app, Value record = nullptr, double bgAlpha = 0.98, const std::string& gradId = "checkoutBg",
            bool closeAtOnce = false);
 
-  void closeBox();
-  void save();
+  void save() override;
   void finalize() {}
   Button& bookButton() const { return *book_; }
 
  private:
-  bool atOnce_;
   Button* book_ = nullptr;
 };
 

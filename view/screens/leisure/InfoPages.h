@@ -1,7 +1,6 @@
 #pragma once
-// The leisure features' information pages: "menu" and "recommend" (the
-// pages "about" and "place" come with the phone panel and the pictures they
-// show). "donate" belongs to another application and stays unregistered.
+// The leisure features' information pages: "menu", "about", "place" and
+// "recommend". "donate" belongs to another application and stays unregistered.
 namespace eng {
 class SceneManager;
 }

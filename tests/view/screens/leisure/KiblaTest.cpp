@@ -1,23 +1,35 @@
-#include "view/screens/leisure/Kibla.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
 #include "model/leisure/Kibla.h"
+#include "model/leisure/SoundPlayer.h"
 #include "tests/view/ui/layer/LayerRun.h"
+#include "view/screens/leisure/Kibla.h"
+#include "view/ui/panel/SoundBar.h"
 #include "view/ui/text/Text.h"
 
 namespace app::layertest {
 namespace {
 
-// The fixture scene: the compass turned to the direction of the last location.
+// The fixture scene: the compass turned to the direction of the last
+// location, and below it a sound bar fed by a sound player.
 struct CompassRun : LayerRun {
   CompassRun() {
     kibla = &rt->stage.sceneLayer().insert(std::make_unique<Kibla>(*app, 500, 20), "kibla");
     kibla->x = 150;
     kibla->y = 200;
+    bar = &rt->stage.sceneLayer().insert(std::make_unique<SoundBar>(*app, 500, 40), "soundBar");
+    bar->x = 110;
+    bar->y = 900;
+    eng::Weak<SoundBar> fed(bar);
+    sound = std::make_unique<leisure::Sound>(
+        *app, "gong.wav",
+        [fed](int percent) {
+          if (auto* b = fed.get()) b->setValue(percent);
+        },
+        [this] { ++soundsDone; });
     location = rt->plugins.sensors().onLocation(
         [this](const eng::LocationEvent& e) {
           if (e.isError()) return;
@@ -36,7 +48,11 @@ struct CompassRun : LayerRun {
     return out;
   }
   std::string text() const { return static_cast<Text*>(kibla->find("grad"))->txt; }
+  double barWidth() const { return bar->progress().width(); }
   Kibla* kibla = nullptr;
+  SoundBar* bar = nullptr;
+  std::unique_ptr<leisure::Sound> sound;
+  int soundsDone = 0;
   eng::Handle location;
 };
 
@@ -87,7 +103,7 @@ TEST(KiblaCompass, ThreeFullTurnsAndBackNeverGoTheLongWay) {
       }
     }
   };
-  turn(30);   // three clockwise turns: the dial goes round three times the other way
+  turn(30);  // three clockwise turns: the dial goes round three times the other way
   EXPECT_NEAR(last, -1080, 2);
   turn(-30);  // and back
   EXPECT_NEAR(last, 0, 2);
@@ -114,8 +130,51 @@ TEST(KiblaCompass, RemovedItListensNoMore) {
   EXPECT_DOUBLE_EQ(again.kibla->dialRotation(), 0);
 }
 
+TEST(SoundBarScene, TheBarFollowsThePlayAndStaysWhenItEnds) {
+  CompassRun run;
+  run.bar->setValue(0, true);
+  run.sound->play(2);  // the gong is 2.6 s: 5.2 s in all
+  std::vector<double> widths;
+  run.run(400);  // each tick's bar moves over 300 ms
+  for (int i = 0; i < 7; ++i) {
+    run.run(1000);
+    widths.push_back(run.barWidth());
+  }
+  EXPECT_EQ(run.soundsDone, 1);
+  EXPECT_FALSE(run.sound->isPlaying());
+  EXPECT_GT(widths[0], 0);
+  for (size_t i = 1; i < widths.size(); ++i) EXPECT_GE(widths[i], widths[i - 1]);
+  // The ticks at 4 s and 5 s of 5.2: 76 and 96 per cent of the inner width (500 less 12).
+  EXPECT_NEAR(widths[3], 488 * 0.76, 0.5);
+  EXPECT_NEAR(widths[4], 488 * 0.96, 0.5);
+  EXPECT_LE(widths.back(), 488);
+  const double last = widths.back();
+  run.run(3000);
+  EXPECT_DOUBLE_EQ(run.barWidth(), last) << "no tick after the end";
+}
+
+TEST(SoundBarScene, TheBarRemovedWhilePlayingIsFedNoMore) {
+  CompassRun run;
+  run.sound->play(3);
+  run.run(1500);
+  eng::Weak<eng::DisplayObject> alive(run.bar);
+  run.bar->removeSelf();
+  run.bar = nullptr;
+  run.run(10000);
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(run.soundsDone, 1);
+  // And the player destroyed while playing: nothing of it runs on.
+  run.sound->play(1);
+  run.run(500);
+  run.sound.reset();
+  run.run(5000);
+  EXPECT_EQ(run.soundsDone, 1);
+}
+
 TEST(KiblaCompass, Shot) {
   CompassRun run;
+  run.sound->play(1);
+  run.run(1300);
   run.line("location 55.7963 49.1088");
   run.line("heading 40");
   run.frames(60);

@@ -1,0 +1,60 @@
+#include "view/screens/leisure/City.h"
+
+#include "engine/display/Picture.h"
+#include "main/Layout.h"
+#include "view/screens/leisure/Descr.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/cont/ScrollBox.h"
+
+namespace app {
+
+City::City(App& app, double bgAlpha, const std::string& gradId, bool closeAtOnce)
+    : TourList(app, "City", bgAlpha, gradId, closeAtOnce) {}
+
+void City::init(const Value& record) {
+  app_.console("## init");
+  const auto city = leisure::CityRecord::from(record);
+  const auto L = uikit::layoutOf(app_);
+  eng::Weak<City> self(this);
+  auto close = [self](const Value&) {
+    if (auto* c = self.get()) c->closeBox();
+  };
+
+  auto& footer = makeFooter();
+  auto& back = uikit::add(
+      footer, std::make_unique<Button>(app_, Value("<"), 200, 126, "bottomButtonActive", close), "bBack");
+  back.x = 30;
+  back.y = 4;
+  auto& more = uikit::add(
+      footer, std::make_unique<Button>(app_, Value("..."), 200, 126, "bottomButton", close), "bMore");
+  more.x = _W - 30 - 200;
+  more.y = 4;
+  const double aboutW = L.getContentW() - 2.2 * 200;
+  auto& about = uikit::add(
+      footer, std::make_unique<Button>(app_, Value("О городе"), aboutW, 95, "bottomButton", close), "bAbout");
+  about.x = (_W - aboutW) / 2;
+  about.y = 4;
+
+  auto descr = makeDescr(app_, city.title, _W);
+  descr->hide();
+  auto& list = makeList();
+
+  auto held = std::make_shared<std::unique_ptr<Descr>>(std::move(descr));
+  loadPicture(
+      city.image, false, [self, held, entries = city.entries](std::unique_ptr<eng::Picture> pic) mutable {
+        auto* c = self.get();
+        if (!c || !*held) return;
+        c->addMainPicture(std::move(pic));
+        c->descr_ = c->list().add(std::move(*held), "header", false, 0);
+        c->descr_->show();
+        c->loadEntries(std::move(entries), {false, "recTextFont", "recTextBg", 0.9, false, 40, 30, ""});
+      });
+  app_.console("POS=" + numberText(list.x));
+}
+
+void City::save() { app_.console("SAVE city"); }
+
+void City::removed() { app_.console("delete city"); }
+
+}  // namespace app

@@ -1,0 +1,117 @@
+#include "view/screens/leisure/Tour.h"
+
+#include "controller/tween/Effects.h"
+#include "engine/display/Picture.h"
+#include "main/Layout.h"
+#include "view/screens/leisure/Descr.h"
+#include "view/screens/leisure/TourCheckout.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/cont/ScrollBox.h"
+#include "view/ui/layer/LayerText.h"
+#include "view/ui/panel/TextBar.h"
+#include "view/ui/text/Text.h"
+
+namespace app {
+
+Tour::Tour(App& app, double bgAlpha, const std::string& gradId, bool closeAtOnce)
+    : TourList(app, "Tour", bgAlpha, gradId, closeAtOnce) {}
+
+std::unique_ptr<TextBar> Tour::makeBar(const std::string& text, const std::string& font) {
+  auto bar = std::make_unique<TextBar>(app_, _W, 80, Value(text), font, "itm1");
+  makeFoo(bar->bg());
+  auto& line = uikit::add(*bar, std::make_unique<eng::Rect>(_W, 2), "whiteLine");
+  line.fill = uikit::colorPaint(app_, "white");
+  line.alpha = 0.4;
+  line.y = 78;
+  return bar;
+}
+
+void Tour::init(const Value& tourRecord, const Value& cityRecord) {
+  obj = tourRecord;
+  const auto tour = leisure::TourRecord::from(tourRecord);
+  const auto city = leisure::CityRecord::from(cityRecord);
+  const auto L = uikit::layoutOf(app_);
+  eng::Weak<Tour> self(this);
+
+  auto& footer = makeFooter();
+  auto& back = uikit::add(footer,
+                          std::make_unique<Button>(app_, Value("<"), 100, 95, "bottomButtonActive",
+                                                   [self](const Value&) {
+                                                     auto* t = self.get();
+                                                     if (!t) return;
+                                                     t->app_.console("close");
+                                                     t->closeBox();
+                                                   }),
+                          "bBack");
+  back.x = 30;
+  back.y = (kFooterH - 95) / 2;
+  const double priceW = L.getContentW() - 100;
+  auto& price = uikit::add(footer,
+                           std::make_unique<Button>(app_, Value("2500р."), priceW, 95, "bottomButtonCheck",
+                                                    [self](const Value&) {
+                                                      if (auto* t = self.get()) t->doCheckout();
+                                                    }),
+                           "bPrice");
+  const double right = back.x + 100;
+  price.x = right + (_W - right - priceW) / 2;
+  price.y = back.y;
+
+  auto top = makeBar(city.title, "lobbyHeader");
+  top->isVisible = false;
+  auto descr = makeDescr(app_, tour.title, _W, "", "panelBgTour");
+  descr->hide();
+  makeList();
+
+  auto held = std::make_shared<std::pair<std::unique_ptr<TextBar>, std::unique_ptr<Descr>>>(std::move(top),
+                                                                                            std::move(descr));
+  loadPicture(tour.image, false, [self, held, tour](std::unique_ptr<eng::Picture> pic) {
+    auto* t = self.get();
+    if (!t || !held->first) return;
+    t->app_.console("@ setupImage!");
+    auto* bar = t->list().add(std::move(held->first), "headerTop", false, 0);
+    t->addMainPicture(std::move(pic));
+    t->descr_ = t->list().add(std::move(held->second), "header", false, 0);
+    bar->isVisible = true;
+    t->descr_->show();
+    t->layDownContent(tour);
+  });
+}
+
+void Tour::layDownContent(const leisure::TourRecord& tour) {
+  app_.console("@ layDownContent");
+  const auto L = uikit::layoutOf(app_);
+  const double cw = L.getContentW();
+  const auto lead = leisure::descriptionLead(tour.description);
+  list().add(std::make_unique<Text>(app_, Value(lead.text), cw, "tourDescr"), "textDescr", true, 20);
+  if (lead.more) {
+    App* a = &app_;
+    Value record{{"header", tour.title}, {"text", tour.description}};
+    list().add(std::make_unique<Button>(app_, Value("Подробнее..."), cw, 95, "bottomButton",
+                                        [a, record](const Value&) {
+                                          a->console("@moreBtn_tap");
+                                          openLayer<LayerText>(*a, record);
+                                        }),
+               "moreBtn", true, 20);
+  }
+  list().add(makeBar("Точки маршрута", "lobbyHeaderSmall"), "subHeader", true, 80);
+  loadEntries(tour.points, {true, "recTextPointFont", "recTextBgPoint", 0.5, true, 30, 30, "setupImageRec"});
+}
+
+void Tour::doCheckout() {
+  app_.console("@ doCheckout");
+  auto& form = openLayer<TourCheckout>(app_, obj);
+  FadeIn(app_, form, 0, 700);
+}
+
+void Tour::save() { app_.console("SAVE tour"); }
+
+void Tour::test(const Value& value) {
+  app_.console("test " + (value.is_string() ? value.get<std::string>() : dumpJson(value)));
+}
+
+void Tour::closeAsked() { app_.console("closebox tours"); }
+
+void Tour::removed() { app_.console("delete tour"); }
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#include "view/screens/leisure/TourCheckout.h"
+
+#include "main/Layout.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/cont/Calendar.h"
+#include "view/ui/text/Text.h"
+
+namespace app {
+
+namespace {
+
+std::string countText(int n) { return std::to_string(n) + " чел."; }
+
+}  // namespace
+
+TourCheckout::TourCheckout(App& app, Value, double bgAlpha, const std::string& gradId, bool closeAtOnce)
+    : LeisureLayer(app, "TourCheckout", bgAlpha, gradId, closeAtOnce) {
+  app.console("@ Checkout");
+  const auto L = uikit::layoutOf(app);
+  const double cw = L.getContentW(), cx = L.getContentX();
+  eng::Weak<TourCheckout> self(this);
+
+  // Made in their places first, then stacked bottom to top: stepper, calendar, back, pay, book.
+  auto calBlock = std::make_unique<eng::Group>();
+  calBlock->x = cx;
+  calBlock->y = L.getContentTopY();
+  auto& calBg = uikit::add(*calBlock, std::make_unique<eng::Rect>(cw, 600, 16), "bg");
+  calBg.fill = uikit::colorPaint(app, "stepperBgColor");
+  calendar_ = &uikit::add(*calBlock,
+                          std::make_unique<Calendar>(
+                              app, cw - 40, 540,
+                              [self, a = &app](const DateTriple& d) {
+                                a->console("date day=" + std::to_string(d.day));
+                                if (auto* c = self.get()) c->book_->enable();
+                              },
+                              7, 2015),
+                          "calendar");
+  calendar_->x = 20;
+  calendar_->y = 30;
+
+  auto stepper = std::make_unique<eng::Group>();
+  stepper->x = cx;
+  stepper->y = calBlock->y + 600 + 40;
+  auto& stepBg = uikit::add(*stepper, std::make_unique<eng::Rect>(cw, 120, 16), "bg");
+  stepBg.fill = uikit::colorPaint(app, "stepperBgColor");
+  const double innerW = cw - 20, innerH = 100, bw = innerW / 3;
+  auto stepAction = [self](const Value& which) {
+    if (auto* c = self.get()) c->step(which.get<std::string>() == "plus");
+  };
+  auto& minus = uikit::add(
+      *stepper,
+      std::make_unique<Button>(app, Value("-"), bw, innerH, "stepperBtn", stepAction, Value("minus")),
+      "bMinus");
+  minus.x = 10;
+  minus.y = 10;
+  auto& plus = uikit::add(
+      *stepper,
+      std::make_unique<Button>(app, Value("+"), bw, innerH, "stepperBtn", stepAction, Value("plus")),
+      "bPlus");
+  plus.x = 10 + innerW - bw;
+  plus.y = 10;
+  count_ = &uikit::add(
+      *stepper, std::make_unique<Text>(app, Value(countText(persons_)), bw, "counterText", HAlign::Center),
+      "count");
+  count_->x = 10 + bw;
+  count_->y = 10 + (innerH - count_->height()) / 2;
+
+  auto close = [self](const Value&) {
+    if (auto* c = self.get()) c->closeBox();
+  };
+  auto checkout = [self, a = &app](const Value&) {
+    a->console("@ doCheckout");
+    if (auto* c = self.get()) c->closeBox();
+  };
+  const double rowY = stepper->y + 120 + 40, half = cw / 2 - 10;
+  insert(std::move(stepper), "stepper");
+  insert(std::move(calBlock), "calBlock");
+  auto& back =
+      insert(std::make_unique<Button>(app, Value("<"), 100, 95, "bottomButtonActive", close), "bBack");
+  back.x = 30;
+  back.y = _H - 30 - 95;
+  pay_ = &insert(std::make_unique<Button>(app, Value("Оплатить"), half, 95, "bottomButtonCheck", checkout),
+                 "bPay");
+  pay_->x = cx;
+  pay_->y = rowY;
+  pay_->disable();
+  book_ =
+      &insert(std::make_unique<Button>(app, Value("Забронировать"), half, 95, "bottomButtonCheck", checkout),
+              "bBook");
+  book_->x = cx + half + 20;
+  book_->y = rowY;
+  book_->disable();
+}
+
+void TourCheckout::step(bool plus) {
+  app_.console(std::string("@ bAction: ") + (plus ? "plus" : "minus"));
+  if (plus && persons_ < kMaxPersons) ++persons_;
+  if (!plus && persons_ > kMinPersons) --persons_;
+  count_->updateTxt(Value(countText(persons_)));
+  count_->y = 10 + (100 - count_->height()) / 2;
+}
+
+void TourCheckout::save() { app_.console("SAVE"); }
+
+}  // namespace app
