@@ -18,7 +18,6 @@
 namespace app::rental {
 namespace {
 enum { RUB, KOP, DAYS };
-constexpr const char* kSaveFailed = "Заказ не сохранён: файл заказов недоступен";
 }  // namespace
 
 LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,

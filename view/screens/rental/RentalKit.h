@@ -27,6 +27,8 @@ class Rental;
 struct ItemEntry;
 
 inline constexpr double kRentalFadeOut = 400;
+// A save whose file could not be written.
+inline constexpr const char* kSaveFailed = "Заказ не сохранён: файл заказов недоступен";
 
 struct BarButton {
   std::string label;
