@@ -1,6 +1,9 @@
 // "orders" end to end on a documents fixture of three saved orders and an estimate.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "model/rental/Calculator.h"
 #include "model/rental/RentalStore.h"
 #include "model/rental/Vocabulary.h"
@@ -124,6 +127,78 @@ TEST_F(RentalOrders, AnOrderSavedAgainKeepsItsPlaceAndTheOthers) {
   EXPECT_EQ(orders[0].pricePerM2, 2000);
   EXPECT_EQ(orders[1].info.name, "B");
   EXPECT_EQ(orders[1].pricePerM2, 0);
+}
+
+}  // namespace
+}  // namespace app::e2e
+
+namespace app::e2e {
+namespace {
+
+// The zone of a summer-time change for one test, restored afterwards.
+struct BerlinTime {
+  std::string saved;
+  bool had;
+  BerlinTime() {
+    const char* old = std::getenv("TZ");
+    had = old != nullptr;
+    saved = old ? old : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+  }
+  ~BerlinTime() {
+    if (had)
+      setenv("TZ", saved.c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+};
+
+TEST(RentalOrderLines, TodayOnTheWallClockAcrossTheSummerTimeChange) {
+  BerlinTime zone;
+  RentalRun run;
+  ASSERT_TRUE(run.line("wait 3000"));
+  // Late on the day after the clocks went forward: a day of 23 hours.
+  setLocalNow(*run.rt, {2025, 3, 31, 23, 30, 0});
+  const DateTriple today{31, 3, 2025};
+  struct Case {
+    long long status;
+    long long startIn, endIn;
+    const char* line;
+  } cases[] = {{2, -5, 3, "Еще 3 дн. аренды"},
+               {3, -2, 5, "Задержка на 2 дн."},
+               {4, -5, -2, "29 марта 2025, 2 дн. сверх"},
+               {5, -5, 0, "Последний день"}};
+  Value list = Value::array();
+  int n = 0;
+  for (const auto& c : cases) {
+    auto o = rental::newOrder("line" + std::to_string(n++) + "abcdefghijkl", nextDate(today, c.startIn));
+    o.info.status = c.status;
+    o.info.endDate = nextDate(today, c.endIn);
+    list.push_back(o.toJson());
+  }
+  ASSERT_TRUE(run.rt->fs.writeAtomic(run.documents("rentals.json"), dumpJson(list, 2)));
+  auto lines = [&] {
+    std::vector<std::string> out;
+    auto* scroll = dynamic_cast<ScrollBox*>(run.rt->currentView()->find("list"));
+    if (!scroll) return out;
+    for (auto& e : scroll->contents)
+      if (auto* r = dynamic_cast<HeaderSplit*>(e.targ.get())) {
+        const std::string t = r->txt1()->getText();
+        out.push_back(t.substr(t.rfind('\n') + 1));
+      }
+    return out;
+  };
+  // Newest first.
+  ASSERT_TRUE(run.script({"open orders", "wait 700"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Последний день", "29 марта 2025, 2 дн. сверх",
+                                               "Задержка на 2 дн.", "Еще 3 дн. аренды"}));
+  // Past midnight every line is a day further on.
+  setLocalNow(*run.rt, {2025, 4, 1, 0, 30, 0});
+  ASSERT_TRUE(run.script({"open stock", "wait 700", "open orders", "wait 700"}));
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Задержка на 1 дн.", "29 марта 2025, 3 дн. сверх",
+                                               "Задержка на 3 дн.", "Еще 2 дн. аренды"}));
 }
 
 }  // namespace
