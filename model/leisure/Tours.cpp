@@ -22,9 +22,16 @@ std::string text(const Value* v, size_t limit) {
   return {};
 }
 
+// A picture path: text only, and none when longer than a path may be.
+std::string pathOf(const Value* v) {
+  if (!v || !v->is_string()) return {};
+  const auto& s = v->get_ref<const std::string&>();
+  return s.size() <= kMaxTourPath ? s : std::string();
+}
+
 std::string firstImage(const Value* images) {
   if (!images || !images->is_array() || images->empty()) return {};
-  return text(&(*images)[0], kMaxTourPath);
+  return pathOf(&(*images)[0]);
 }
 
 std::vector<TourEntry> entriesOf(const Value* container) {
@@ -56,7 +63,7 @@ CityRecord CityRecord::from(const Value& record) {
   CityRecord c;
   c.title = titleOf(record);
   const Value* cont = member(record, "container");
-  c.image = text(cont ? member(*cont, "image") : nullptr, kMaxTourPath);
+  c.image = pathOf(cont ? member(*cont, "image") : nullptr);
   c.entries = entriesOf(cont);
   return c;
 }

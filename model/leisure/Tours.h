@@ -13,7 +13,7 @@ namespace app::leisure {
 
 inline constexpr size_t kMaxTourEntries = 200;      // entries of a city, route points of a tour
 inline constexpr size_t kMaxTourTitle = 400;        // bytes of a title or uid
-inline constexpr size_t kMaxTourPath = 1024;        // bytes of a picture path
+inline constexpr size_t kMaxTourPath = 1024;        // bytes of a picture path; a longer one loads nothing
 inline constexpr size_t kMaxTourDescr = 64 * 1024;  // bytes of a description
 
 struct TourEntry {
