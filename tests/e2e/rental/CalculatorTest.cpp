@@ -339,6 +339,10 @@ TEST(RentalDetails, TheDetailsLayerEditsTheOrdersInfo) {
                           R"(expect text "28 Марта 2026")", R"(expect text "2 Апреля 2026")"}));
   EXPECT_EQ(l.calendar(), nullptr);
   EXPECT_EQ(order->info.startDate, (DateTriple{28, 3, 2026}));
+  // The back key closes the calendar without a date: the column comes back, the dates stay.
+  ASSERT_TRUE(run.script({"tap @overlay.LayerMoreFields.bStart", "wait 100", "key back", "wait 100",
+                          R"(expect text "Контактное лицо")", R"(expect text "28 Марта 2026")"}));
+  EXPECT_EQ(l.calendar(), nullptr);
   EXPECT_EQ(order->info.endDate, (DateTriple{2, 4, 2026}));
   // A box typed in is lifted over a veil that hides the rest; a tap on the veil brings all back.
   ASSERT_TRUE(run.script({R"(clear "Название")", "tap 400 1000", "wait 200", R"(clear "Стоимость доставки")",
