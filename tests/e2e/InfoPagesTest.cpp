@@ -238,6 +238,8 @@ TEST(Place, HomeAndLeavingEndTheAsking) {
   auto* leaving = run.place();
   ASSERT_TRUE(run.script({"tap @nav.back", "wait 200"}));
   EXPECT_FALSE(leaving->asker().running()) << "ended as the page begins to go";
+  ASSERT_NE(leaving->map(), nullptr);
+  EXPECT_FALSE(leaving->map()->isVisible) << "the map floats above the next page";
   ASSERT_TRUE(run.script({"wait 700", "expect screen lobby"}));
   for (int i = 0; i < 120; ++i) ASSERT_TRUE(run.script({"location-error", "wait 1000"}));
   EXPECT_EQ(run.alerts("Нет сигнала GPS"), 0);

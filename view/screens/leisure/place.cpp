@@ -97,8 +97,12 @@ void Place::show(eng::ScenePhase phase) {
 }
 
 void Place::hide(eng::ScenePhase phase) {
-  // Leaving the page ends the asking.
-  if (phase == eng::ScenePhase::Will) asker_.stop();
+  if (phase != eng::ScenePhase::Will) return;
+  // Leaving the page ends the asking; the map, which floats above every
+  // screen, goes before the next page comes in.
+  asker_.stop();
+  mapFade_.cancel();
+  if (auto* m = map_.get()) m->isVisible = false;
 }
 
 void Place::toDir() {
