@@ -1,8 +1,11 @@
 // The rental feature's files, read as the program reads them: the element
 // list "lesa.json", the section kinds "sections.json" and the orders and
 // estimates of "rentals.json". Parts split at 0x00: the three files, then
-// the four size fields of a count on those kinds. Every record that is read
+// the four size fields of a count on those kinds, then a settings object for
+// the feature's deployment settings. Every record that is read
 // must write itself back to a form that reads to the same record.
+#include "model/rental/Rental.h"
+
 #include <cstdlib>
 
 #include "fuzz/FuzzInput.h"
@@ -30,7 +33,7 @@ void roundTrip(const R& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto p = fuzz::parts(fuzz::text(data, size), 7);
+  const auto p = fuzz::parts(fuzz::text(data, size), 8);
   const DateTriple today{28, 3, 2026};
 
   Lesa lesa;
@@ -77,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)dialable(est.info.phone);
     }
   }
+  if (auto raw = parseJson(p[7])) (void)dialable(RentalSettings::fromSettings(*raw).dialPrefix);
   return 0;
 }
