@@ -9,6 +9,9 @@
 #include "controller/net/NetworkStatus.h"
 #include "engine/host/Runtime.h"
 #include "engine/net/Reachability.h"
+#include "model/catalogue/Connector.h"
+#include "model/catalogue/JsonData.h"
+#include "model/catalogue/Orders.h"
 #include "model/crypto/Config.h"
 #include "model/crypto/Crypto.h"
 #include "model/info/DeviceId.h"
@@ -34,6 +37,8 @@ App::App(eng::Runtime& r, Settings s)
 }
 
 App::~App() {
+  // The data set may still take its busy layer down: before the components.
+  dataController.reset();
   // Components first: they may still call into the services below.
   keep.clear();
   if (dbs) dbs->closeAll();

@@ -38,6 +38,9 @@ class Ping;
 class NFC;
 class File;
 class Results;
+class Orders;
+class Connector;
+class JsonData;
 struct System;
 struct Stone;
 
@@ -154,6 +157,13 @@ class App : public eng::Tracked {
   // so that they die with the run, before the engine.
   std::vector<std::shared_ptr<void>> keep;
   std::shared_ptr<NFC> nfc;  // the NFC reader (controller/phone/NFC.h); empty on iOS
+  // The restaurant catalogue: the basket, the unit words, the upload client
+  // (its role fixed by `admin` when made) and the data set of the catalogue
+  // screen opened last (empty until one loads). Last, so they go first.
+  std::unique_ptr<Orders> orders;
+  std::vector<std::string> itemObjects;
+  std::unique_ptr<Connector> connector;
+  std::shared_ptr<JsonData> dataController;
 
   // Screens known to the scene manager (registered by the composition root).
   bool hasScreen(const std::string& id) const;

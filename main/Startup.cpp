@@ -11,6 +11,11 @@
 #include "controller/net/NetworkStatus.h"
 #include "engine/display/Picture.h"
 #include "engine/net/Reachability.h"
+#include "model/catalogue/CatalogueSettings.h"
+#include "model/catalogue/Connector.h"
+#include "model/catalogue/JsonData.h"
+#include "model/catalogue/Orders.h"
+#include "model/catalogue/itemObjects.h"
 #include "model/crypto/Config.h"
 #include "model/crypto/Crypto.h"
 #include "model/info/DeviceId.h"
@@ -146,7 +151,7 @@ void startup(App& app, const StartupParts& parts) {
   if (parts.makeBlockScreen) parts.makeBlockScreen(app);
   if (parts.makeNfc && !isApple(app)) parts.makeNfc(app);
   app.dbs = std::make_unique<DbRegistry>(rt.trace);
-  if (parts.makeOrders) parts.makeOrders(app);
+  app.orders = std::make_unique<Orders>(app);  // opens "settings.db" through the run's registry
 
   // The first run copies the goods list from the resources into the documents.
   app.ITEMS = std::make_unique<File>(app.env, "items.json");
@@ -160,12 +165,18 @@ void startup(App& app, const StartupParts& parts) {
   app.Log = std::make_unique<Log>(rt.fs, rt.trace);  // its constructor makes "Logs"
   // The text size the user chose last time.
   app.grade.set(storedGrade(app.Cfg->get("FONT_CUR_GRADE", FONT_START_GRADE)));
+  app.itemObjects = itemObjects();
 
   app.effectType = "crossFade";
   app.effectTime = 500;
   app.locale = "ru";
   app.env.locale = "ru";
   if (parts.makeInf) parts.makeInf(app);
+  // The role word is fixed here, once `admin` is known.
+  auto words = CatalogueSettings::fromSettings(app.settings.raw);
+  app.connector = std::make_unique<Connector>(
+      app, app.settings.baseUrl, app.settings.admin ? words.catalogueEditorWord : words.catalogueUserWord);
+  app.dataController.reset();
 
   app.Stat = std::make_unique<Flurry>(rt.plugins.analytics(), rt.fs, rt.trace, app.settings.analyticsKey,
                                       app.Sys->platformName, app.Sys->isSimulator());

@@ -14,7 +14,6 @@ class App;
 struct StartupParts {
   std::function<void(App&)> makeBlockScreen;  // step 5
   std::function<void(App&)> makeNfc;          // step 6, not on iOS
-  std::function<void(App&)> makeOrders;       // step 7
   std::function<void(App&)> makeInf;          // step 16
 };
 

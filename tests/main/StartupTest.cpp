@@ -66,15 +66,16 @@ TEST(Startup, MakesTheSingletonsInTheirOrder) {
   App& a = *run.app;
   StartupParts parts;
   parts.makeBlockScreen = [&](App&) { seen.push_back("blockScreen"); };
-  parts.makeNfc = [&](App&) { seen.push_back("nfc"); };
-  parts.makeOrders = [&](App& app) {
-    seen.push_back(app.dbs && !app.ITEMS && !app.Cfg ? "orders" : "orders out of order");
-  };
+  parts.makeNfc = [&](App& app) { seen.push_back(!app.orders ? "nfc" : "nfc out of order"); };
   parts.makeInf = [&](App& app) {
-    seen.push_back(app.ITEMS && app.Cfg && app.Log && app.Sys && !app.Stat && !app.FB ? "Inf" : "Inf out of order");
+    seen.push_back(app.orders && app.ITEMS && app.Cfg && app.Log && app.Sys && !app.itemObjects.empty() &&
+                           !app.connector && !app.Stat && !app.FB
+                       ? "Inf"
+                       : "Inf out of order");
   };
   startup(a, parts);
-  EXPECT_EQ(seen, (std::vector<std::string>{"blockScreen", "nfc", "orders", "Inf"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"blockScreen", "nfc", "Inf"}));
+  EXPECT_TRUE(a.connector && !a.dataController);
   EXPECT_TRUE(a.Stat && a.Thx && a.FB && a.Pinger);
   // No watched hosts here: the watcher exists and watches nothing.
   a.Pinger->check();

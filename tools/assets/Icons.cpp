@@ -688,6 +688,55 @@ bool splash(const std::string& path) {
   return ok;
 }
 
+
+bool saveJpg(cairo_surface_t* s, int w, int h, const std::string& path) {
+  cairo_surface_flush(s);
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), w, h, 32,
+                                                         cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_RGB888);
+  bool ok = surf && IMG_SaveJPG(surf, path.c_str(), 85) == 0;
+  if (!ok) std::fprintf(stderr, "make_assets: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+  if (surf) SDL_FreeSurface(surf);
+  return ok;
+}
+
+// A dish of the sample catalogue: a plate seen from above on a coloured
+// table, the food as a few soft blobs.
+bool dish(const std::string& path, Rgb table, Rgb food, Rgb garnish, int seed) {
+  const int n = 480;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, n, n);
+  cairo_t* cr = cairo_create(s);
+  cairo_pattern_t* g = cairo_pattern_create_radial(n * 0.3, n * 0.25, 20, n / 2.0, n / 2.0, n * 0.8);
+  cairo_pattern_add_color_stop_rgb(g, 0, table.r * 1.1, table.g * 1.1, table.b * 1.1);
+  cairo_pattern_add_color_stop_rgb(g, 1, table.r * 0.7, table.g * 0.7, table.b * 0.7);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  color(cr, hex(0x000000), 0.18);
+  cairo_arc(cr, n / 2.0 + 10, n / 2.0 + 14, n * 0.38, 0, 2 * kPi);
+  cairo_fill(cr);
+  color(cr, kWhite);
+  cairo_arc(cr, n / 2.0, n / 2.0, n * 0.38, 0, 2 * kPi);
+  cairo_fill(cr);
+  color(cr, hex(0xE6E2EA));
+  cairo_set_line_width(cr, 3);
+  cairo_arc(cr, n / 2.0, n / 2.0, n * 0.29, 0, 2 * kPi);
+  cairo_stroke(cr);
+  color(cr, food);
+  cairo_arc(cr, n / 2.0, n / 2.0, n * 0.24, 0, 2 * kPi);
+  cairo_fill(cr);
+  for (int i = 0; i < 6; ++i) {
+    double a = (seed * 37 + i * 61) % 360 * kPi / 180;
+    double r = n * (0.06 + 0.02 * ((seed + i) % 3));
+    color(cr, garnish, 0.9);
+    cairo_arc(cr, n / 2.0 + std::cos(a) * n * 0.13, n / 2.0 + std::sin(a) * n * 0.13, r * 0.5, 0, 2 * kPi);
+    cairo_fill(cr);
+  }
+  cairo_destroy(cr);
+  bool ok = saveJpg(s, n, n, path);
+  cairo_surface_destroy(s);
+  return ok;
+}
+
 }  // namespace
 
 bool writePictures(const std::string& dataDir) {
@@ -697,6 +746,31 @@ bool writePictures(const std::string& dataDir) {
   for (const auto& p : kPanelPictures)
     if (!icon(img + p.name, p.draw, p.size)) return false;
   return logo(img + "icons/logo.png") && blank(img + "recs/blank.png") && splash(img + "splash.jpg");
+}
+
+}  // namespace assets
+
+namespace assets {
+
+bool writeCataloguePictures(const std::string& dir) {
+  struct Pic {
+    const char* name;
+    unsigned table, food, garnish;
+  };
+  static const Pic pics[] = {
+      {"rec1.jpg", 0x8E5CC2, 0xC0392B, 0xF5F1E6},  {"rec2.jpg", 0x2E9E5B, 0x7FB347, 0xE74C3C},
+      {"rec3.jpg", 0xB5651D, 0xD35400, 0x6E2C00},  {"rec4.jpg", 0xD64545, 0xF4D03F, 0xC0392B},
+      {"drinks.jpg", 0x2471A3, 0xAF1E5A, 0xF5B7B1}, {"rec11.jpg", 0x5B2A86, 0xA93226, 0xFDFEFE},
+      {"rec12.jpg", 0x5B2A86, 0xCA6F1E, 0x1E8449},  {"rec13.jpg", 0x5B2A86, 0xF0B27A, 0x2E86C1},
+      {"rec21.jpg", 0x1E8449, 0x82E0AA, 0xF7DC6F},  {"rec22.jpg", 0x1E8449, 0xF9E79F, 0xE67E22},
+      {"rec31.jpg", 0x935116, 0xDC7633, 0x27AE60},  {"rec32.jpg", 0x935116, 0xF5CBA7, 0xE74C3C},
+      {"rec41.jpg", 0xA93226, 0xF7DC6F, 0xC0392B},  {"rec42.jpg", 0xA93226, 0xF8C471, 0x7D3C98},
+      {"rec5.jpg", 0x1F618D, 0xC0392B, 0xFADBD8},   {"rec52.jpg", 0x1F618D, 0xE59866, 0xF9E79F},
+  };
+  int seed = 0;
+  for (const auto& p : pics)
+    if (!dish(dir + "/" + p.name, hex(p.table), hex(p.food), hex(p.garnish), ++seed)) return false;
+  return true;
 }
 
 }  // namespace assets

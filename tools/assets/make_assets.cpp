@@ -1,5 +1,7 @@
 // make_assets: draws the terminal's pictures and synthesises its sounds.
-//   make_assets DATA_DIR     (normally the project's data/ folder)
+//   make_assets DATA_DIR [FIXTURE_UPLOAD_DIR]
+// DATA_DIR is normally the project's data/ folder; the optional second folder
+// gets the sample catalogue's pictures (tools/catalogue-peer/fixture/upload).
 // The output is committed; run it again after changing the drawings.
 #include <cstdio>
 #include <filesystem>
@@ -10,8 +12,8 @@
 #include "tools/assets/Sounds.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_assets DATA_DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: make_assets DATA_DIR [FIXTURE_UPLOAD_DIR]\n");
     return 2;
   }
   const std::filesystem::path data = argv[1];
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
   if (!assets::writePictures(data.string()) || !assets::writeEffectPictures(data.string()) ||
       !assets::writeLeisurePictures(data.string()) || !assets::writeSounds(data.string()))
     return 1;
+  if (argc == 3) {
+    std::filesystem::create_directories(argv[2], ec);
+    if (ec || !assets::writeCataloguePictures(argv[2])) return 1;
+  }
   std::printf("make_assets: wrote pictures and sounds under %s\n", data.c_str());
   return 0;
 }

@@ -96,7 +96,7 @@ bool writeAll(int fd, const std::string& s) {
 void answer(int fd, const Reply& r) {
   std::string head = "HTTP/1.1 " + std::to_string(r.status) + " " + reason(r.status) + "\r\n";
   head += "Content-Type: " + r.contentType + "\r\n";
-  head += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
+  head += "Content-Length: " + std::to_string(r.declaredLength.value_or(r.body.size())) + "\r\n";
   head += "Connection: close\r\n\r\n";
   writeAll(fd, head + r.body);
 }

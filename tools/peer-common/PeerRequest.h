@@ -33,6 +33,9 @@ struct Reply {
   int status = 200;
   std::string body;
   std::string contentType = "application/json; charset=utf-8";
+  // When set, the Content-Length announced instead of the body's size: a
+  // larger one makes a cut transfer.
+  std::optional<size_t> declaredLength;
 };
 
 // Percent-decodes one form value or name ("+" is a blank; a bad escape is kept as is).

@@ -1,0 +1,123 @@
+#include "model/catalogue/Orders.h"
+
+#include "controller/db/DbRegistry.h"
+#include "controller/db/Settings.h"
+#include "controller/file/LoadSave.h"
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Encoding.h"
+#include "main/Records.h"
+#include "model/catalogue/CatalogueSettings.h"
+#include "model/catalogue/itemObjects.h"
+
+namespace app {
+
+double BasketRecord::sum() const { return toNumber(price).value_or(0) * count; }
+
+Orders::Orders(App& app, DateTriple made) : app_(app), made_(made) {
+  if (app.dbs) db_ = std::make_unique<db::Settings>(app.rt.fs, *app.dbs, app.rt.trace);
+}
+
+Orders::~Orders() = default;
+
+void Orders::add(const std::string& id, const std::string& name, const std::vector<std::string>& icon,
+                 const Value& price, int count, int item) {
+  auto line = std::make_shared<BasketRecord>();
+  line->id = id;
+  line->name = name;
+  line->icon = icon;
+  line->price = price;
+  line->count = count;
+  line->item = item;
+  records.push_back(std::move(line));
+}
+
+std::vector<std::pair<std::string, double>> Orders::getTable() const {
+  std::vector<std::pair<std::string, double>> out;
+  for (const auto& l : records)
+    out.emplace_back(l->name + ", " + std::to_string(l->count) + " " + itemWord(itemObjects(), l->item),
+                     l->sum());
+  return out;
+}
+
+double Orders::getTotal() const {
+  double total = 0;
+  for (const auto& l : records) total += l->sum();
+  return total;
+}
+
+std::string Orders::getHTML() const {
+  auto words = CatalogueSettings::fromSettings(app_.settings.raw);
+  std::string h = "<table width='100%' border='0' cellpadding='10' cellspacing='2'>";
+  h += "<tr><td bgcolor='#d0cece' width='1'>Фото</td><td bgcolor='#d0cece'>Товар</td>"
+       "<td bgcolor='#d0cece' width='1'>Кол-во</td><td bgcolor='#d0cece' width='100'>Цена</td></tr>";
+  long long units = 0;
+  for (const auto& l : records) {
+    units += l->count;
+    std::string pic = l->icon.empty() ? "" : l->icon[0];
+    h += "<tr><td width='1' bgcolor='#eeeeee'><img src='" +
+         htmlEscape(app_.settings.baseUrl + "/upload/" + pic) +
+         "' width='200' height='200'></td><td valign='top' bgcolor='#eeeeee'><b>" + htmlEscape(l->name) +
+         "</b></td><td width='1' valign='top' bgcolor='#eeeeee'>" + std::to_string(l->count) + " " +
+         itemWord(itemObjects(), l->item) + "</td><td width='100' valign='top' bgcolor='#eeeeee'>" +
+         numberText(l->sum()) + "&nbsp;руб.</td></tr>";
+  }
+  h += "<tr><td bgcolor='#a5fea5' width='1'><b>Итого:</b></td><td bgcolor='#a5fea5'>" +
+       std::to_string(records.size()) + "&nbsp;тов.&nbsp;поз.</td><td bgcolor='#a5fea5' width='1'>" +
+       std::to_string(units) + "&nbsp;ед.</td><td bgcolor='#a5fea5' width='100'><b>" +
+       numberText(getTotal()) +
+       "&nbsp;руб.</b></td></tr></table><br><br>Сообщение отправлено из мобильного приложения.<br>По всем "
+       "вопросам - ";
+  h += "<a href='mailto:" + htmlEscape(words.basketContactMail) +
+       "?subject=Мобильное Приложение'>почта</a>, <a href='" + htmlEscape(words.basketContactSite) +
+       "'>сайт</a>.";
+  return h;
+}
+
+std::string Orders::dateText(const DateTriple& d) {
+  static const char* months[] = {"Января", "Февраля", "Марта",    "Апреля",  "Мая",    "Июня",
+                                 "Июля",   "Августа", "Сентября", "Октября", "Ноября", "Декабря"};
+  std::string month = d.month >= 1 && d.month <= 12 ? months[d.month - 1] : "";
+  return std::to_string(d.day) + " " + month + " " + std::to_string(d.year);
+}
+
+void Orders::save() {
+  if (db_) db_->set("date", dateText(made_));
+  Value table = Value::array();
+  for (const auto& [text, sum] : getTable()) table.push_back(Value::array({text, sum}));
+  if (app_.saver)
+    app_.saver->saveTable(table, kFile);
+  else
+    LoadSave(app_.env).saveTable(table, kFile);
+}
+
+std::optional<Value> Orders::load() const { return LoadSave(app_.env).loadTable(kFile); }
+
+BasketLine Orders::getOrder(const std::string& id) const {
+  for (const auto& l : records)
+    if (l->id == id) return l;
+  return nullptr;
+}
+
+void Orders::del(const std::string& id) {
+  for (auto it = records.begin(); it != records.end(); ++it)
+    if ((*it)->id == id) {
+      records.erase(it);
+      return;
+    }
+}
+
+void Orders::updateCount(const std::string& id, int count) {
+  for (auto& l : records)
+    if (l->id == id) l->count = count;
+}
+
+void Orders::test() const {
+  for (const auto& l : records) {
+    Value v = {{"id", l->id},       {"name", l->name}, {"icon", l->icon},         {"price", l->price},
+               {"count", l->count}, {"item", l->item}, {"isActive", l->isActive}, {"idPos", l->idPos}};
+    printr(app_.rt.trace, v);
+  }
+}
+
+}  // namespace app
