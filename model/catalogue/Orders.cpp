@@ -1,5 +1,7 @@
 #include "model/catalogue/Orders.h"
 
+#include <cmath>
+
 #include "controller/db/DbRegistry.h"
 #include "controller/db/Settings.h"
 #include "controller/file/LoadSave.h"
@@ -84,7 +86,12 @@ std::string Orders::dateText(const DateTriple& d) {
 void Orders::save() {
   if (db_) db_->set("date", dateText(made_));
   Value table = Value::array();
-  for (const auto& [text, sum] : getTable()) table.push_back(Value::array({text, sum}));
+  for (const auto& [text, sum] : getTable()) {
+    // A whole sum is written as a whole number (500, not 500.0).
+    Value number = sum;
+    if (std::floor(sum) == sum && std::fabs(sum) < 9e15) number = static_cast<long long>(sum);
+    table.push_back(Value::array({text, number}));
+  }
   if (app_.saver)
     app_.saver->saveTable(table, kFile);
   else

@@ -63,7 +63,7 @@ CataloguePeer::CataloguePeer(std::string fixtureDir, std::string userWord, std::
                      {"catalogue", c.catalogue}});
     return all;
   });
-  server_.addInspector("catalogue", [this] { return catalogue(); });
+  server_.addInspector("catalogue", [this] { return nlohmann::json::parse(catalogue().dump()); });
 }
 
 CataloguePeer::~CataloguePeer() { server_.stop(); }
@@ -91,9 +91,9 @@ void CataloguePeer::setCatalogue(const std::string& text) {
   config_ = text;
 }
 
-nlohmann::json CataloguePeer::catalogue() const {
+nlohmann::ordered_json CataloguePeer::catalogue() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return nlohmann::json::parse(config_, nullptr, false);
+  return nlohmann::ordered_json::parse(config_, nullptr, false);
 }
 
 bool CataloguePeer::hasPicture(const std::string& name) const {
@@ -210,7 +210,7 @@ Reply CataloguePeer::api(const Request& r) {
   if (!body.is_object()) return answer(textReply(400, "Bad request"));
   if (call.method == "uploadFile") {
     auto text = base64Decode(jsonText(body, "container"));
-    auto cat = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    auto cat = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
     if (!cat.is_object() || !cat.contains("content") || !cat["content"].is_array())
       return answer(textReply(400, "Bad catalogue"));
     call.catalogue = cat;

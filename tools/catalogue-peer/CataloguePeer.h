@@ -26,9 +26,9 @@ struct CatalogueCall {
   std::string method;  // "uploadFile", "uploadPic", "delPic"; "" when unreadable
   std::string role;    // "user", "editor", or "" when the digest was wrong
   std::string dh, userAgent, opid;
-  std::string id;            // delPic's id, uploadPic's answered id
-  nlohmann::json catalogue;  // uploadFile's decoded catalogue
-  int status = 0;            // what the peer answered
+  std::string id;                    // delPic's id, uploadPic's answered id
+  nlohmann::ordered_json catalogue;  // uploadFile's decoded catalogue, members in their order
+  int status = 0;                    // what the peer answered
 };
 
 class CataloguePeer {
@@ -56,7 +56,7 @@ class CataloguePeer {
   void setPicReply(std::optional<Reply> reply);
   void setCatalogue(const std::string& text);
 
-  nlohmann::json catalogue() const;  // the served catalogue, decoded
+  nlohmann::ordered_json catalogue() const;  // the served catalogue, decoded
   bool hasPicture(const std::string& name) const;
   std::vector<std::string> pictures() const;
   std::vector<CatalogueCall> calls() const;
