@@ -5,6 +5,7 @@
 
 #include "engine/host/Runtime.h"
 #include "main/App.h"
+#include "main/Files.h"
 #include "main/Layout.h"
 #include "main/PicNames.h"
 #include "main/Request.h"
@@ -31,7 +32,8 @@ std::optional<std::string> Pic::safeFileName(const std::string& address) {
   if (auto q = s.find_first_of("?#"); q != std::string::npos) s.resize(q);
   if (auto slash = s.rfind('/'); slash != std::string::npos) s = s.substr(slash + 1);
   if (s.empty() || s[0] == '.' || s.find('\\') != std::string::npos) return std::nullopt;
-  if (std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) return std::nullopt;
+  if (std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+    return std::nullopt;
   if (!pictureExtension(s)) return std::nullopt;
   return s;
 }
@@ -67,6 +69,44 @@ void Pic::choose() {
     return startDownload(source, *file);
   }
   showBlank();
+}
+
+Pic::~Pic() { setBusy(false); }
+
+void Pic::setBusy(bool on) {
+  if (busy_ == on) return;
+  busy_ = on;
+  if (app_.busy) app_.busy->setBusy(on);
+}
+
+void Pic::update(const std::string& path, const Upload& upload,
+                 std::function<void(const std::string& name)> done) {
+  download_.cancel();
+  loading_ = false;
+  if (!showDocument(path)) app_.console("@ Pic: cannot show " + path);
+  setBusy(true);
+  if (!upload) {
+    setBusy(false);
+    choose();
+    return;
+  }
+  upload(
+      path,
+      [this, path, done = std::move(done)](const std::optional<std::string>& id) {
+        setBusy(false);
+        if (!id) {
+          choose();  // the entry keeps its old picture
+          return;
+        }
+        const std::string newName = *id + ".jpg";
+        // The name changes even when the rename fails; fileRename reports it.
+        fileRename(app_.env, path, newName);
+        name = newName;
+        source = newName;
+        if (!showDocument(newName)) fileName_ = newName;
+        if (done) done(newName);
+      },
+      lifeToken());
 }
 
 eng::Picture* Pic::img() const { return dynamic_cast<eng::Picture*>(find("img")); }

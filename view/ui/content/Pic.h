@@ -3,6 +3,8 @@
 // a documents file, a web address downloaded once into the documents
 // directory, or a catalogue-server picture (remote). It always shows
 // something: where the picture cannot be had, the blank picture.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +25,19 @@ class Pic : public eng::Group {
   // remote: `source` is a path below the catalogue server's storageUrl.
   Pic(App& app, const std::string& source, double width, double height = 0, double inset = 0,
       bool remote = false);
+  ~Pic() override;
+
+  // Sends a documents file somewhere and reports the id it was stored under,
+  // or nothing when it failed; the report is dropped once `owner` expires.
+  using Upload = std::function<void(const std::string& file,
+                                    std::function<void(const std::optional<std::string>& id)> report,
+                                    std::weak_ptr<void> owner)>;
+  // Replaces the picture: the documents file `path` shows at once and goes to
+  // `upload` under the busy layer; with the id back, the file is renamed to
+  // the id and ".jpg", `name` becomes that name and `done` gets it. A failed
+  // upload brings the old picture back and calls nothing.
+  void update(const std::string& path, const Upload& upload,
+              std::function<void(const std::string& name)> done);
 
   std::string name;  // the source up to its first "/"
   int deleteId = 0;
@@ -59,6 +74,7 @@ class Pic : public eng::Group {
   void showBlank();
   bool showDocument(const std::string& file);  // false when missing or not a picture
   void startDownload(const std::string& url, const std::string& file);
+  void setBusy(bool on);
 
   App& app_;
   eng::Rect* bg_;
@@ -66,6 +82,7 @@ class Pic : public eng::Group {
   std::string fileName_;
   std::optional<std::string> tintId_;
   bool loading_ = false;
+  bool busy_ = false;
   eng::Handle download_;
 };
 

@@ -1,5 +1,3 @@
-#include "view/ui/content/Pic.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +5,7 @@
 #include "engine/fs/Fs.h"
 #include "tests/view/ui/UiRun.h"
 #include "view/ui/UiKit.h"
+#include "view/ui/content/Pic.h"
 
 namespace app::test {
 namespace {
@@ -19,7 +18,9 @@ class PicTest : public ::testing::Test {
     ASSERT_FALSE(wide.empty());
     ASSERT_FALSE(small.empty());
   }
-  void goOffline() { run.app->settings.onlineTestHost = "127.0.0.1:" + std::to_string(testsup::closedPort()); }
+  void goOffline() {
+    run.app->settings.onlineTestHost = "127.0.0.1:" + std::to_string(testsup::closedPort());
+  }
   void keep(const std::string& name, const std::string& bytes) {
     ASSERT_TRUE(run.rt->fs.writeAtomic(run.docs(name), bytes).ok());
   }
@@ -181,7 +182,8 @@ TEST_F(PicTest, RemotePictureIsKeptUnderTheNameOfItsSource) {
 
 TEST_F(PicTest, AddressesWithoutASafeNameShowBlankAndSaySo) {
   run.peer.on("GET", "/", {200, small, "image/png"});
-  for (const std::string& src : {run.peer.url("/?x.png"), run.peer.url("/#a.png"), std::string("http://h/a.png/")}) {
+  for (const std::string& src :
+       {run.peer.url("/?x.png"), run.peer.url("/#a.png"), std::string("http://h/a.png/")}) {
     Pic p(app, src, 100);
     run.settle();
     EXPECT_EQ(shown(p), kBlank) << src;
@@ -204,7 +206,7 @@ TEST(PicNames, OnlyPlainPictureNamesAreTakenFromAddresses) {
       {"http://h/a/b.png", "b.png"},
       {"https://h/x/photo.JPG?v=3#top", "photo.JPG"},
       {"goods/tea.jpeg", "tea.jpeg"},
-      {"http://h/id", std::nullopt},             // would replace the saved login
+      {"http://h/id", std::nullopt},  // would replace the saved login
       {"http://h/settings.db", std::nullopt},
       {"http://h/a/..", std::nullopt},
       {"http://h/a/../../id", std::nullopt},
@@ -261,6 +263,72 @@ TEST_F(PicTest, TintBackgroundAndBorder) {
   EXPECT_EQ(blocks, 2);  // bg and one outline
   p.setBgColor("btnBrand", true);
   EXPECT_EQ(p.bg().fill.kind, eng::Paint::Kind::Gradient);
+}
+
+}  // namespace
+}  // namespace app::test
+
+namespace app::test {
+namespace {
+
+class CountingBusy : public Busy {
+ public:
+  void setBusy(bool on) override { calls.push_back(on); }
+  std::vector<bool> calls;
+};
+
+struct PicUpdate : PicTest {
+  CountingBusy busy;
+  std::vector<std::string> sent;
+  std::function<void(const std::optional<std::string>&)> report;
+  std::weak_ptr<void> owner;
+  Pic::Upload upload = [this](const std::string& file, auto cb, std::weak_ptr<void> o) {
+    sent.push_back(file);
+    report = std::move(cb);
+    owner = o;
+  };
+  void SetUp() override {
+    PicTest::SetUp();
+    app.busy = &busy;
+    keep("old.png", small);
+    keep("photo_7.png", wide);
+  }
+  void TearDown() override { app.busy = nullptr; }
+};
+
+TEST_F(PicUpdate, ShowsThePhotoAtOnceAndTakesTheServersName) {
+  Pic pic(app, "old.png", 100);
+  std::vector<std::string> names;
+  pic.update("photo_7.png", upload, [&](const std::string& n) { names.push_back(n); });
+  EXPECT_EQ(shown(pic), (std::pair<double, double>{200, 100}));
+  EXPECT_EQ(sent, std::vector<std::string>{"photo_7.png"});
+  EXPECT_EQ(busy.calls, std::vector<bool>{true});
+  report(std::string("pic9"));
+  EXPECT_EQ(busy.calls, (std::vector<bool>{true, false}));
+  EXPECT_EQ(names, std::vector<std::string>{"pic9.jpg"});
+  EXPECT_EQ(pic.name, "pic9.jpg");
+  EXPECT_TRUE(std::filesystem::exists(run.docs("pic9.jpg")));
+  EXPECT_FALSE(std::filesystem::exists(run.docs("photo_7.png")));
+  EXPECT_EQ(shown(pic), (std::pair<double, double>{200, 100}));
+}
+
+TEST_F(PicUpdate, AFailedUploadBringsTheOldPictureBack) {
+  Pic pic(app, "old.png", 100);
+  int called = 0;
+  pic.update("photo_7.png", upload, [&](const std::string&) { ++called; });
+  report(std::nullopt);
+  EXPECT_EQ(called, 0);
+  EXPECT_EQ(pic.name, "old.png");
+  EXPECT_EQ(shown(pic), (std::pair<double, double>{60, 30}));
+  EXPECT_EQ(busy.calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PicUpdate, DestroyedWhileUploadingTakesTheBusyLayerDown) {
+  auto pic = std::make_unique<Pic>(app, "old.png", 100);
+  pic->update("photo_7.png", upload, [](const std::string&) { ADD_FAILURE() << "called after its end"; });
+  pic.reset();
+  EXPECT_EQ(busy.calls, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(owner.expired());
 }
 
 }  // namespace
