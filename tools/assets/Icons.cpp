@@ -293,6 +293,59 @@ const std::pair<const char*, Draw> kIcons[] = {
        cairo_line_to(cr, 14, 17);
        cairo_stroke(cr);
      }},
+    {"icons/wallet.png",
+     [](cairo_t* cr) {
+       // A wallet with its clasp: the basket of the catalogue.
+       pen(cr, 1.8);
+       roundRect(cr, 2.5, 6.5, 19, 14, 2.5);
+       cairo_stroke(cr);
+       cairo_move_to(cr, 5, 6.5);
+       cairo_line_to(cr, 15.5, 3);
+       cairo_line_to(cr, 17, 6.5);
+       cairo_stroke(cr);
+       roundRect(cr, 14.5, 11, 7, 5, 1.5);
+       cairo_stroke(cr);
+       cairo_arc(cr, 17.3, 13.5, 1.1, 0, 2 * kPi);
+       cairo_fill(cr);
+     }},
+    {"icons/plus.png",
+     [](cairo_t* cr) {
+       pen(cr, 2.4);
+       cairo_move_to(cr, 12, 4);
+       cairo_line_to(cr, 12, 20);
+       cairo_move_to(cr, 4, 12);
+       cairo_line_to(cr, 20, 12);
+       cairo_stroke(cr);
+     }},
+    {"icons/infoFolder.png",
+     [](cairo_t* cr) {
+       // A folder with a pencil mark: edit the open section.
+       pen(cr, 1.8);
+       cairo_move_to(cr, 2.5, 19.5);
+       cairo_line_to(cr, 2.5, 5);
+       cairo_line_to(cr, 9, 5);
+       cairo_line_to(cr, 11, 7.5);
+       cairo_line_to(cr, 21.5, 7.5);
+       cairo_line_to(cr, 21.5, 19.5);
+       cairo_close_path(cr);
+       cairo_stroke(cr);
+       pen(cr, 1.6);
+       cairo_move_to(cr, 8.5, 16.5);
+       cairo_line_to(cr, 15.5, 9.8);
+       cairo_line_to(cr, 17.2, 11.5);
+       cairo_line_to(cr, 10.2, 18.2);
+       cairo_line_to(cr, 8, 18.7);
+       cairo_close_path(cr);
+       cairo_stroke(cr);
+     }},
+    {"icons/check.png",
+     [](cairo_t* cr) {
+       pen(cr, 2);
+       cairo_arc(cr, 12, 12, 9, 0, 2 * kPi);
+       cairo_stroke(cr);
+       pen(cr, 2.4);
+       check(cr, 11.8, 12.2, 1.0);
+     }},
     {"icons/clone.png",
      [](cairo_t* cr) {
        pen(cr, 1.8);
@@ -688,11 +741,10 @@ bool splash(const std::string& path) {
   return ok;
 }
 
-
 bool saveJpg(cairo_surface_t* s, int w, int h, const std::string& path) {
   cairo_surface_flush(s);
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(s), w, h, 32,
-                                                         cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(s), w, h, 32, cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_RGB888);
   bool ok = surf && IMG_SaveJPG(surf, path.c_str(), 85) == 0;
   if (!ok) std::fprintf(stderr, "make_assets: cannot write %s: %s\n", path.c_str(), SDL_GetError());
   if (surf) SDL_FreeSurface(surf);
@@ -758,8 +810,8 @@ bool writeCataloguePictures(const std::string& dir) {
     unsigned table, food, garnish;
   };
   static const Pic pics[] = {
-      {"rec1.jpg", 0x8E5CC2, 0xC0392B, 0xF5F1E6},  {"rec2.jpg", 0x2E9E5B, 0x7FB347, 0xE74C3C},
-      {"rec3.jpg", 0xB5651D, 0xD35400, 0x6E2C00},  {"rec4.jpg", 0xD64545, 0xF4D03F, 0xC0392B},
+      {"rec1.jpg", 0x8E5CC2, 0xC0392B, 0xF5F1E6},   {"rec2.jpg", 0x2E9E5B, 0x7FB347, 0xE74C3C},
+      {"rec3.jpg", 0xB5651D, 0xD35400, 0x6E2C00},   {"rec4.jpg", 0xD64545, 0xF4D03F, 0xC0392B},
       {"drinks.jpg", 0x2471A3, 0xAF1E5A, 0xF5B7B1}, {"rec11.jpg", 0x5B2A86, 0xA93226, 0xFDFEFE},
       {"rec12.jpg", 0x5B2A86, 0xCA6F1E, 0x1E8449},  {"rec13.jpg", 0x5B2A86, 0xF0B27A, 0x2E86C1},
       {"rec21.jpg", 0x1E8449, 0x82E0AA, 0xF7DC6F},  {"rec22.jpg", 0x1E8449, 0xF9E79F, 0xE67E22},

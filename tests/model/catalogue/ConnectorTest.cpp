@@ -38,7 +38,9 @@ TEST_F(ConnectorTest, EveryCallIsSignedAfresh) {
     EXPECT_EQ((*b)["method"], "delPic");
     dhs.insert(dh), opids.insert(opid), agents.insert(agent);
   }
-  EXPECT_EQ(body(reqs[0])->at("id"), "rec12");
+  // Calls do not wait for one another, so they may arrive in either order.
+  std::set<std::string> ids{body(reqs[0])->at("id"), body(reqs[1])->at("id")};
+  EXPECT_EQ(ids, (std::set<std::string>{"rec12", "rec13"}));
   EXPECT_EQ(dhs.size(), 2u);
   EXPECT_EQ(opids.size(), 2u);
   EXPECT_EQ(agents.size(), 2u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/net/Multipart.h"
 #include "model/catalogue/DataProvider.h"
 #include "model/catalogue/FoodReply.h"
@@ -71,8 +73,8 @@ TEST(Listing, WithAndWithoutAParent) {
   EXPECT_TRUE(done);
   auto reqs = run.peer.requests();
   ASSERT_EQ(reqs.size(), 2u);
-  EXPECT_EQ(reqs[0].body, "");
-  EXPECT_EQ(reqs[1].body, "parent=g1");
+  std::set<std::string> bodies{reqs[0].body, reqs[1].body};
+  EXPECT_EQ(bodies, (std::set<std::string>{"", "parent=g1"}));
   ASSERT_EQ(top.entries().size(), 2u);
   const auto& group = top.entries()[0];
   EXPECT_EQ(group.type, "group");
@@ -165,7 +167,8 @@ TEST(OrderConnector, SubmitsTheOrderAsMultipart) {
   FoodRun run;
   auto p = run.rt->fs.path("pay.jpg", eng::Dir::Documents);
   std::filesystem::create_directories(p.parent_path());
-  const std::string bytes("\xff\xd8\r\n--not a boundary\r\n\0end", 28);
+  static const char raw[] = "\xff\xd8\r\n--not a boundary\r\n\0end";
+  const std::string bytes(raw, sizeof raw - 1);
   std::ofstream(p, std::ios::binary) << bytes;
   OrderConnector oc(*run.app);
   oc.submitOrder("pay.jpg", "PAY-77");

@@ -22,6 +22,23 @@ TEST_F(ThemeIdsTest, IdsTheComponentsName) {
   EXPECT_TRUE(theme.RECORDS.count("basicButton"));
 }
 
+TEST_F(ThemeIdsTest, IdsTheCatalogueNames) {
+  for (const char* id :
+       {"back", "wallet", "call", "plus", "infoFolder", "check", "block", "more", "cross", "clone", "delete"})
+    EXPECT_TRUE(theme.PIC_BUTTONS.count(id)) << "picture button " << id;
+  for (const char* id : {"picRecTxt", "picRecTxtSmall", "noRecsText", "noRecsText2", "mainHeader",
+                         "mainHeaderCheck", "tableText", "LightBoxLayerTextDescr", "LightBoxLayerTextPrice"})
+    EXPECT_TRUE(theme.FONTS.count(id)) << "font " << id;
+  for (const char* id : {"vineScreenBg", "vineScreenBgRoom", "infoLayerBg", "layerEditBg"})
+    EXPECT_TRUE(theme.GRADS.count(id)) << "gradient " << id;
+  for (const char* id : {"orderBtn", "bottomButtonPay", "buttonAction", "basicButton"})
+    EXPECT_TRUE(theme.RECORDS.count(id)) << "button style " << id;
+  for (const char* id : {"picRecBgColor", "mainHeaderBgColor", "mainHeaderBgColorAdmin",
+                         "mainHeaderBgColorBasket", "mainHeaderCheckout", "tableRecBg", "dark"})
+    EXPECT_TRUE(theme.COLORS.count(id) || theme.GRADS.count(id)) << "colour " << id;
+  EXPECT_TRUE(eng::BitmapLoader::loadFile(run.rt->fs.path("data/img/bg2.jpg", eng::Dir::Resource)));
+}
+
 TEST_F(ThemeIdsTest, TextButtonStylesPointAtDefinedIds) {
   ASSERT_FALSE(theme.RECORDS.empty());
   for (const auto& [id, st] : theme.RECORDS) {
@@ -34,7 +51,8 @@ TEST_F(ThemeIdsTest, TextButtonStylesPointAtDefinedIds) {
 TEST_F(ThemeIdsTest, PictureButtonStylesPointAtDefinedIdsAndPictures) {
   ASSERT_FALSE(theme.PIC_BUTTONS.empty());
   for (const auto& [id, st] : theme.PIC_BUTTONS) {
-    EXPECT_TRUE(eng::BitmapLoader::loadFile(run.rt->fs.path(st.image, eng::Dir::Resource))) << id << " " << st.image;
+    EXPECT_TRUE(eng::BitmapLoader::loadFile(run.rt->fs.path(st.image, eng::Dir::Resource)))
+        << id << " " << st.image;
     EXPECT_EQ(st.image.rfind("data/", 0), 0u) << id << ": a resource path";
     EXPECT_TRUE(theme.COLORS.count(st.colorNormal)) << id << " colour " << st.colorNormal;
     EXPECT_TRUE(theme.COLORS.count(st.colorOver)) << id << " colour " << st.colorOver;
