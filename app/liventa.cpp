@@ -11,6 +11,7 @@
 #include "view/screens/Screens.h"
 #include "view/screens/leisure/InfoPages.h"
 #include "view/screens/rental/RentalScreens.h"
+#include "view/screens/catalogue/Catalogue.h"
 #include "view/screens/terminal/Terminal.h"
 #include "view/ui/layer/BusyLayer.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         app::registerTerminalScreens(rt.scenes, *run);
         app::registerInfoPages(rt.scenes, *run);
         app::rental::registerRentalScreens(rt.scenes, *run);
+        app::registerCatalogueScreens(rt.scenes, *run);
         app::makeBusy(*run);
         app::startup(*run, app::terminalParts());
         return run;

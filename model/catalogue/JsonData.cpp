@@ -87,7 +87,8 @@ std::optional<Catalogue> parseCatalogue(const std::string& text) {
   return c;
 }
 
-JsonData::JsonData(App& app, const std::string& source, Loaded onLoaded) : app_(app), onLoaded_(onLoaded) {
+JsonData::JsonData(App& app, const std::string& source, Loaded onLoaded)
+    : app_(app), appLife_(app.lifeToken()), onLoaded_(onLoaded) {
   load(source, std::move(onLoaded));
 }
 
@@ -99,7 +100,7 @@ JsonData::~JsonData() {
 void JsonData::setBusy(bool on) {
   if (busy_ == on) return;
   busy_ = on;
-  if (app_.busy) app_.busy->setBusy(on);
+  if (!appLife_.expired() && app_.busy) app_.busy->setBusy(on);
 }
 
 void JsonData::load(const std::string& source, Loaded onLoaded) {

@@ -110,7 +110,8 @@ class JsonData : public eng::Tracked {
   void setBusy(bool on);
 
   App& app_;
-  Loaded onLoaded_;  // a download reports here
+  std::weak_ptr<void> appLife_;  // a screen may keep the data set past the run's end
+  Loaded onLoaded_;              // a download reports here
   Catalogue catalogue_;
   bool loaded_ = false;
   bool busy_ = false;

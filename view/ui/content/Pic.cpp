@@ -39,7 +39,13 @@ std::optional<std::string> Pic::safeFileName(const std::string& address) {
 }
 
 Pic::Pic(App& app, const std::string& src, double width, double height, double inset, bool isRemote)
-    : w(width), h(height > 0 ? height : width), space(inset), source(src), remote(isRemote), app_(app) {
+    : w(width),
+      h(height > 0 ? height : width),
+      space(inset),
+      source(src),
+      remote(isRemote),
+      app_(app),
+      appLife_(app.lifeToken()) {
   name = source.substr(0, source.find('/'));
   bg_ = &insert(std::make_unique<eng::Rect>(w, h), "bg");
   bg_->alpha = 0.01;  // invisible, but it takes taps
@@ -76,7 +82,7 @@ Pic::~Pic() { setBusy(false); }
 void Pic::setBusy(bool on) {
   if (busy_ == on) return;
   busy_ = on;
-  if (app_.busy) app_.busy->setBusy(on);
+  if (!appLife_.expired() && app_.busy) app_.busy->setBusy(on);
 }
 
 void Pic::update(const std::string& path, const Upload& upload,

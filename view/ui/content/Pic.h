@@ -77,6 +77,7 @@ class Pic : public eng::Group {
   void setBusy(bool on);
 
   App& app_;
+  std::weak_ptr<void> appLife_;  // a scene may outlive the run's state
   eng::Rect* bg_;
   eng::Weak<eng::Rect> block_;
   std::string fileName_;

@@ -1,0 +1,152 @@
+// The restaurant catalogue's screens against the loopback catalogue server.
+#include <gtest/gtest.h>
+
+#include "model/catalogue/JsonData.h"
+#include "model/catalogue/Orders.h"
+#include "tests/e2e/TerminalRun.h"
+#include "tests/support/RunQueries.h"
+#include "tools/catalogue-peer/CataloguePeer.h"
+#include "view/screens/catalogue/Catalogue.h"
+#include "view/screens/catalogue/CatalogueScreen.h"
+#include "view/screens/catalogue/DataBrowser.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/cont/ScrollBox.h"
+
+namespace app::e2e {
+namespace {
+
+struct CatalogueRun : TerminalRun {
+  peers::CataloguePeer shop;
+  explicit CatalogueRun(bool admin = false) : TerminalRun(RunSetup{"android", false, nullptr, false}) {
+    EXPECT_TRUE(shop.start()) << shop.error();
+    app->settings.baseUrl = shop.url();
+    app->settings.storageUrl = shop.url() + "upload/";
+    app->settings.admin = admin;
+    registerCatalogueScreens(rt->scenes, *app);
+    start();
+  }
+  ~CatalogueRun() { app.reset(); }
+  DataBrowser* browser() {
+    auto* s = dynamic_cast<screens::CatalogueScreen*>(rt->scenes.current());
+    return s ? s->browser() : nullptr;
+  }
+  int consoleCount(const std::string& line) const {
+    int n = 0;
+    for (auto& e : events("console")) n += e["line"] == line;
+    return n;
+  }
+};
+
+TEST(CatalogueScreens, CustomerSeesFivePlatesInRowsOfTwoTwoAndOne) {
+  CatalogueRun run;
+  ASSERT_TRUE(run.script({"open catalog", "wait 1500", "expect screen catalog"}));
+  auto* b = run.browser();
+  ASSERT_TRUE(b);
+  auto* plates = dynamic_cast<eng::Group*>(b->scrollBox()->content().find("plates"));
+  ASSERT_TRUE(plates);
+  std::vector<std::pair<double, double>> at;
+  for (const char* id : {"rec1", "rec2", "rec3", "rec4", "rec5"}) {
+    auto* p = plates->find(id);
+    ASSERT_TRUE(p) << id;
+    at.emplace_back(p->x, p->y);
+  }
+  const double side = run.rt->stage.contentWidth() / 2;
+  EXPECT_EQ(at, (std::vector<std::pair<double, double>>{
+                    {0, 0}, {side, 0}, {0, side}, {side, side}, {0, 2 * side}}));
+  ASSERT_TRUE(run.script({"expect text \"PIZZA\"", "tap \"Супы\"", "wait 1200", "expect text \"Борщ\"",
+                          "expect no-text \"Уха\"", "expect text \"шт. • 250 ₽\""}));
+  EXPECT_EQ(b->getLevel(), 2);
+  ASSERT_TRUE(run.script({"tap @bottomBar.back", "wait 1200", "tap \"PIZZA\"", "wait 1200",
+                          "expect text \"PIZZA MARGHERITA\"", "tap @bottomBar.back", "wait 1200",
+                          "tap @bottomBar.back", "wait 800", "expect screen lobby"}));
+}
+
+TEST(CatalogueScreens, BackBeforeTheCatalogueLoadsOpensLobby) {
+  CatalogueRun run;
+  run.rt->http.setNetworkOn(false);
+  ASSERT_TRUE(run.script({"open catalog", "wait 800", "expect screen catalog"}));
+  EXPECT_FALSE(run.browser());
+  auto veils = testsup::traced(*run.rt, "veil", "name");
+  EXPECT_NE(std::find(veils.begin(), veils.end(), "welcomeScreen"), veils.end());
+  // The first-run veil covers the bar; its back works as the bar's would.
+  auto* s = dynamic_cast<screens::CatalogueScreen*>(run.rt->scenes.current());
+  s->back_action();
+  run.run(800);
+  EXPECT_EQ(run.consoleCount("СБОЙ НА СЕРВЕРЕ"), 1);
+  EXPECT_EQ(run.screen(), "lobby");
+}
+
+TEST(CatalogueScreens, OfflineFirstRunWaitsForTheNetwork) {
+  CatalogueRun run;
+  run.rt->http.setNetworkOn(false);
+  ASSERT_TRUE(run.script({"open catalog", "wait 800"}));
+  EXPECT_FALSE(run.browser());
+  ASSERT_TRUE(run.script({"net on", "wait 3000", "expect text \"Салаты\""}));
+  EXPECT_TRUE(run.browser());
+}
+
+TEST(CatalogueScreens, OfflineWithALocalCopyShowsAtOnce) {
+  CatalogueRun run;
+  ASSERT_TRUE(run.rt->fs.writeAtomic(
+      run.documents("config.json"),
+      R"({"content":[{"id":"r1","name":"Десерты","icon":["x.jpg"],"isActive":"1","content":[]}]})"));
+  run.rt->http.setNetworkOn(false);
+  ASSERT_TRUE(run.script({"open catalog", "wait 1200", "expect text \"Десерты\""}));
+  auto veils = testsup::traced(*run.rt, "veil", "name");
+  EXPECT_EQ(std::find(veils.begin(), veils.end(), "welcomeScreen"), veils.end());
+}
+
+TEST(CatalogueScreens, PizzaHasItsHeader) {
+  CatalogueRun run;
+  ASSERT_TRUE(run.script({"open pizza", "wait 1500", "expect screen pizza", "expect text \"Наш каталог\"",
+                          "expect text \"Салаты\""}));
+}
+
+TEST(CatalogueScreens, AdminPlusMakesHiddenEntriesOnTheServer) {
+  CatalogueRun run(true);
+  ASSERT_TRUE(
+      run.script({"open catalog", "wait 1500", "expect text \"Супы\"", "tap @mainRow.plus", "wait 1000"}));
+  auto cat = run.shop.catalogue();
+  ASSERT_EQ(cat["content"].size(), 6u);
+  auto& added = cat["content"][5];
+  EXPECT_EQ(added["isActive"], "0");
+  EXPECT_EQ(added["icon"], nlohmann::ordered_json::array({"data/img/recs/blank.png"}));
+  EXPECT_EQ(added["content"], nlohmann::ordered_json::array());
+  ASSERT_TRUE(
+      run.script({"tap \"Супы\"", "wait 1200", "expect text \"Уха\"", "tap @sectionRow.plus", "wait 1000"}));
+  cat = run.shop.catalogue();
+  auto& good = cat["content"][0]["content"][3];
+  EXPECT_EQ(good["isActive"], "0");
+  EXPECT_EQ(good["price"], 0);
+  EXPECT_EQ(good["item"], 1);
+  EXPECT_EQ(run.shop.calls("uploadFile").back().role, "editor");
+}
+
+TEST(BasketScreen, EmptyBasket) {
+  CatalogueRun run;
+  ASSERT_TRUE(run.script({"open basket", "wait 800", "expect screen basket", "expect text \"0 руб.\"",
+                          "expect text \"Корзина заказов\""}));
+  auto* bar = dynamic_cast<eng::Group*>(run.rt->scenes.current()->view()->find("bottomBar"));
+  ASSERT_TRUE(bar);
+  auto* order = dynamic_cast<Button*>(bar->find("order"));
+  ASSERT_TRUE(order);
+  EXPECT_TRUE(order->disabled);
+}
+
+TEST(BasketScreen, LinesWithCountsAndTheTotal) {
+  CatalogueRun run;
+  run.app->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
+  run.app->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
+  ASSERT_TRUE(
+      run.script({"open basket", "wait 800", "expect text \"550 руб.\"", "expect text \"2 x150 = 300 руб.\"",
+                  "expect text \"1 x250 = 250 руб.\"", "expect no-text \"Корзина заказов\""}));
+  auto* bar = dynamic_cast<eng::Group*>(run.rt->scenes.current()->view()->find("bottomBar"));
+  ASSERT_TRUE(bar);
+  auto* order = dynamic_cast<Button*>(bar->find("order"));
+  EXPECT_FALSE(order->disabled);
+  EXPECT_EQ(run.app->orders->records[0]->idPos, "rec1");
+  EXPECT_EQ(run.app->orders->records[1]->idPos, "rec2");
+}
+
+}  // namespace
+}  // namespace app::e2e

@@ -1,0 +1,16 @@
+#include "view/screens/catalogue/Catalogue.h"
+
+#include "engine/scene/SceneManager.h"
+#include "view/screens/catalogue/CatalogueScreen.h"
+#include "view/screens/catalogue/basket.h"
+
+namespace app {
+
+void registerCatalogueScreens(eng::SceneManager& scenes, App& app) {
+  App* a = &app;
+  scenes.add("catalog", [a] { return screens::makeCatalog(*a); });
+  scenes.add("pizza", [a] { return screens::makePizza(*a); });
+  scenes.add("basket", [a] { return screens::makeBasket(*a); });
+}
+
+}  // namespace app
