@@ -31,16 +31,22 @@ Connector::Connector(App& app, const std::string& base, std::string roleWord)
 
 std::string Connector::cryptoMe(const std::string& text) { return eng::md5Hex(text); }
 
-eng::HttpRequest Connector::call(Value body) const {
-  body["opid"] = "'" + makeOpid() + "'";
-  const std::string dh = makeOpid();
+std::optional<eng::HttpRequest> Connector::call(Value body) const {
+  auto opid = makeOpid();
+  auto dh = makeOpid();
+  if (!opid || !dh) {
+    app_.console("@ Connector: the secure random source failed; nothing sent");
+    return std::nullopt;
+  }
+  body["opid"] = "'" + *opid + "'";
   std::string version = app_.rt.system.facts().appVersion;
   if (version.empty()) version = "1";
   eng::HttpRequest req;
   req.method = "POST";
   req.url = url_;
-  req.headers = {
-      {"DH", dh}, {"User-Agent", cryptoMe(dh + word_) + "/" + version}, {"Content-Type", "application/json"}};
+  req.headers = {{"DH", *dh},
+                 {"User-Agent", cryptoMe(*dh + word_) + "/" + version},
+                 {"Content-Type", "application/json"}};
   req.body = dumpJson(body);
   return req;
 }
@@ -57,8 +63,10 @@ void Connector::sendData(const Value& catalogue) {
   Value body = Value::object();
   body["method"] = "uploadFile";
   body["container"] = eng::base64Encode(dumpJson(catalogue));
+  auto req = call(std::move(body));
+  if (!req) return;
   upload_ = app_.rt.http.request(
-      call(std::move(body)),
+      std::move(*req),
       [this](const eng::HttpReply& reply) {
         upload_.detach();
         if (reply.isError)
@@ -92,9 +100,14 @@ void Connector::uploadPic(const std::string& fileName, PicDone done, std::weak_p
   Value body = Value::object();
   body["method"] = "uploadPic";
   body["container"] = eng::base64Encode(*bytes);
+  auto req = call(std::move(body));
+  if (!req) {
+    picFailed(done, bound, owner);
+    return;
+  }
   app_.rt.http
       .request(
-          call(std::move(body)),
+          std::move(*req),
           [this, done = std::move(done), bound, owner](const eng::HttpReply& reply) {
             if (reply.isError) {
               app_.console("Network error!");
@@ -119,9 +132,11 @@ void Connector::delPic(const std::string& id) {
   Value body = Value::object();
   body["method"] = "delPic";
   body["id"] = id;
+  auto req = call(std::move(body));
+  if (!req) return;
   app_.rt.http
       .request(
-          call(std::move(body)),
+          std::move(*req),
           [this](const eng::HttpReply& reply) {
             if (reply.isError)
               app_.console("Network error!");

@@ -49,7 +49,8 @@ class Connector : public eng::Tracked {
   bool uploading() const { return upload_.active(); }
 
  private:
-  eng::HttpRequest call(Value body) const;
+  // Nothing when the secure source gives no id: then nothing is sent.
+  std::optional<eng::HttpRequest> call(Value body) const;
   void sendData(const Value& catalogue);
   void picFailed(const PicDone& done, bool bound, const std::weak_ptr<void>& owner);
 
