@@ -59,13 +59,20 @@ TEST_F(RentalEstimateLayers, HeaderTotalsAndTheUsersOwnTotal) {
 }
 
 TEST_F(RentalEstimateLayers, SavingAddsTheEstimateBesideTheOrdersAndOpensOrders) {
-  ASSERT_TRUE(run.script({R"(tap "CОХРАНИТЬ ЗАКАЗ")", "wait 700", "expect screen orders"}));
+  auto order = rental::newOrder("orderbeforeestim", {5, 3, 2025});
+  order.info.name = "Склад";
+  order.sets.resize(1);
+  ASSERT_TRUE(
+      run.rt->fs.writeAtomic(run.documents("rentals.json"), dumpJson(Value::array({order.toJson()}), 2)));
+  ASSERT_TRUE(run.script({R"(tap "CОХРАНИТЬ ЗАКАЗ")", "wait 700", "expect screen orders",
+                          R"(expect text "Склад ~\nПотенциальный заказ\nСоздан 5 марта 2025")"}));
   auto entries = rental::parseRentals(testsup::readFile(run.documents("rentals.json")));
   ASSERT_TRUE(entries);
-  ASSERT_EQ(entries->size(), 1u);
-  EXPECT_EQ((*entries)[0]["price"], 500);
-  EXPECT_TRUE((*entries)[0].contains("date"));
-  EXPECT_TRUE(rental::ordersOf(*entries).empty());
+  ASSERT_EQ(entries->size(), 2u);
+  EXPECT_EQ((*entries)[1]["price"], 500);
+  EXPECT_TRUE((*entries)[1].contains("date"));
+  ASSERT_EQ(rental::ordersOf(*entries).size(), 1u);  // the order is kept, the estimate is no order
+  EXPECT_EQ(rental::ordersOf(*entries)[0].id, "orderbeforeestim");
 }
 
 TEST_F(RentalEstimateLayers, ContactCardMailAndCall) {
