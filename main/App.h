@@ -126,7 +126,10 @@ class App : public eng::Tracked {
   double effectTime = 500;
   std::string locale = "ru";
 
-  // Rune readings: the card shown last and the layouts loaded by the last draw.
+  // Rune readings: the chosen layout (1: a single rune), the last drawn set,
+  // the card shown last and the layouts loaded by the last draw.
+  int curRuneLayout = 1;
+  std::vector<Stone> STONES;
   std::string CUR_RUNE;
   std::unique_ptr<Stone> CUR_STONE;
   Value runeLayouts = Value::array();

@@ -198,6 +198,7 @@ void startup(App& app, const StartupParts& parts) {
     rt.timers.every(1000, [a](int) { a->reach->poll(a->rt.now()); }, -1, app.lifeToken()).detach();
   }
   app.resultsDB = std::make_unique<Results>(app);
+  app.curRuneLayout = 1;
   init(app);
 }
 

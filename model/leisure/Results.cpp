@@ -7,6 +7,7 @@
 #include "engine/data/Db.h"
 #include "engine/host/Runtime.h"
 #include "main/App.h"
+#include "main/Dates.h"
 #include "main/Navigation.h"
 
 namespace app {
@@ -34,7 +35,8 @@ const std::vector<std::string> kFailColumns = {"day",       "month",     "year",
 }  // namespace
 
 Results::Results(App& app, Now now) : app_(app), now_(std::move(now)) {
-  if (!now_) now_ = [] { return std::time(nullptr); };
+  // The run's wall clock, so a settable clock dates runs and readings alike.
+  if (!now_) now_ = [] { return wallNow(); };
   if (app.dbs) db_ = app.dbs->open(app.rt.fs.path(kFile, eng::Dir::Documents));
   if (!db_) {
     app.console("@ Results: results.db cannot be opened");

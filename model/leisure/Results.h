@@ -36,7 +36,8 @@ class Results {
   using Now = std::function<std::time_t()>;
 
   // Takes the run's connection to "results.db" (the registry closes it on
-  // exit) and creates the four tables when absent. `now` is the wall clock.
+  // exit) and creates the four tables when absent. `now` defaults to the
+  // run's wall clock.
   explicit Results(App& app, Now now = {});
 
   void addResult(int recordsTotal, int recordsWrong, double timeMs, bool isMultiplication, bool isDivision,

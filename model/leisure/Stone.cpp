@@ -11,6 +11,14 @@ std::string twinOf(const std::string& runeId) {
   return !runeId.empty() && runeId[0] == '_' ? runeId.substr(1) : "_" + runeId;
 }
 
+Value stoneRecord(const Stone& card) {
+  return Value{{"id", card.id},
+               {"header", card.header},
+               {"position", card.position},
+               {"motto", card.motto},
+               {"meaning", card.meaning}};
+}
+
 Stone Stone::parse(const std::string& runeId, const std::string& fileText) {
   Stone s;
   s.id = runeId;

@@ -31,6 +31,9 @@ struct Stone {
   static Stone parse(const std::string& runeId, const std::string& fileText);
 };
 
+// The card as the event log keeps it: {id, header, position, motto, meaning}.
+Value stoneRecord(const Stone& card);
+
 // The other form of a rune id.
 std::string twinOf(const std::string& runeId);
 

@@ -9,6 +9,7 @@
 #include "tools/assets/EffectPictures.h"
 #include "tools/assets/Icons.h"
 #include "tools/assets/LeisurePictures.h"
+#include "tools/assets/RunePictures.h"
 #include "tools/assets/Sounds.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     }
   }
   if (!assets::writePictures(data.string()) || !assets::writeEffectPictures(data.string()) ||
-      !assets::writeLeisurePictures(data.string()) || !assets::writeSounds(data.string()))
+      !assets::writeLeisurePictures(data.string()) || !assets::writeRunePictures(data.string()) ||
+      !assets::writeSounds(data.string()))
     return 1;
   if (argc == 3) {
     std::filesystem::create_directories(argv[2], ec);

@@ -1,6 +1,8 @@
 #pragma once
 // The leisure features' information pages: "menu", "about", "place" and
-// "recommend". "donate" belongs to another application and stays unregistered.
+// "recommend", the trainer's statistics "preStats", "stats" and "calendar",
+// and the rune readings "layout", "action", "rune" and "runes". "donate"
+// belongs to another application and stays unregistered.
 namespace eng {
 class SceneManager;
 }
