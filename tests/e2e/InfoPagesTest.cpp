@@ -75,14 +75,8 @@ TEST(InfoMenu, ItsButtonsDropInAndLeadToTheirPages) {
 
   ASSERT_TRUE(
       run.script({R"(tap "о проекте")", "wait 700", "expect screen about", "open menu", "wait 1300"}));
-  // "preStats" comes with the statistics: without it the change says so and stays.
-  if (!run.app->hasScreen("preStats")) {
-    ASSERT_TRUE(run.script({R"(tap "статистика ...")", "wait 700", "expect screen menu"}));
-    EXPECT_EQ(run.console("@ gotoScreen: no screen preStats"), 1);
-  } else {
-    ASSERT_TRUE(run.script(
-        {R"(tap "статистика ...")", "wait 700", "expect screen preStats", "open menu", "wait 1300"}));
-  }
+  ASSERT_TRUE(
+      run.script({R"(tap "статистика ...")", "wait 700", "expect screen preStats", "open menu", "wait 1300"}));
   ASSERT_TRUE(run.script({R"(tap "рекомендации")", "wait 700", "expect screen recommend"}));
   ASSERT_TRUE(run.script({R"(tap "←")", "wait 700", "expect screen menu", "wait 1300", R"(tap "←")",
                           "wait 700", "expect screen lobby"}));
