@@ -7,6 +7,7 @@
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "main/Files.h"
+#include "main/PicNames.h"
 #include "main/Texts.h"
 #include "model/catalogue/BoundedJson.h"
 #include "model/catalogue/Connector.h"
@@ -111,7 +112,8 @@ void JsonData::load(const std::string& source, Loaded onLoaded) {
   setBusy(true);
   // Into the temporary directory first: the local copy is replaced only by a
   // download that is whole and holds a catalogue.
-  auto tmp = app_.rt.fs.path("catalogue-download.json", eng::Dir::Temporary);
+  // A name of its own: two data sets may download at once.
+  auto tmp = app_.rt.fs.path("catalogue-" + generateId() + ".json", eng::Dir::Temporary);
   download_ = app_.rt.http.download(
       source, tmp, nullptr,
       [this, tmp](const eng::HttpReply& reply) {

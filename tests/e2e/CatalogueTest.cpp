@@ -3,39 +3,13 @@
 
 #include "model/catalogue/JsonData.h"
 #include "model/catalogue/Orders.h"
-#include "tests/e2e/TerminalRun.h"
-#include "tests/support/RunQueries.h"
-#include "tools/catalogue-peer/CataloguePeer.h"
-#include "view/screens/catalogue/Catalogue.h"
-#include "view/screens/catalogue/CatalogueScreen.h"
+#include "tests/e2e/CatalogueRun.h"
 #include "view/screens/catalogue/DataBrowser.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
 
 namespace app::e2e {
 namespace {
-
-struct CatalogueRun : TerminalRun {
-  peers::CataloguePeer shop;
-  explicit CatalogueRun(bool admin = false) : TerminalRun(RunSetup{"android", false, nullptr, false}) {
-    EXPECT_TRUE(shop.start()) << shop.error();
-    app->settings.baseUrl = shop.url();
-    app->settings.storageUrl = shop.url() + "upload/";
-    app->settings.admin = admin;
-    registerCatalogueScreens(rt->scenes, *app);
-    start();
-  }
-  ~CatalogueRun() { app.reset(); }
-  DataBrowser* browser() {
-    auto* s = dynamic_cast<screens::CatalogueScreen*>(rt->scenes.current());
-    return s ? s->browser() : nullptr;
-  }
-  int consoleCount(const std::string& line) const {
-    int n = 0;
-    for (auto& e : events("console")) n += e["line"] == line;
-    return n;
-  }
-};
 
 TEST(CatalogueScreens, CustomerSeesFivePlatesInRowsOfTwoTwoAndOne) {
   CatalogueRun run;
@@ -105,7 +79,8 @@ TEST(CatalogueScreens, PizzaHasItsHeader) {
 TEST(CatalogueScreens, AdminPlusMakesHiddenEntriesOnTheServer) {
   CatalogueRun run(true);
   ASSERT_TRUE(
-      run.script({"open catalog", "wait 1500", "expect text \"Супы\"", "tap @mainRow.plus", "wait 1000"}));
+      run.script({"open catalog", "wait 1500", "expect text \"Супы\"", "tap @mainRow.plus", "wait 1000",
+                  "tap @overlay.CategoryInfo.naviBar.back", "wait 1000"}));
   auto cat = run.shop.catalogue();
   ASSERT_EQ(cat["content"].size(), 6u);
   auto& added = cat["content"][5];

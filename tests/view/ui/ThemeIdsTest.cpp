@@ -27,14 +27,16 @@ TEST_F(ThemeIdsTest, IdsTheCatalogueNames) {
        {"back", "wallet", "call", "plus", "infoFolder", "check", "block", "more", "cross", "clone", "delete"})
     EXPECT_TRUE(theme.PIC_BUTTONS.count(id)) << "picture button " << id;
   for (const char* id : {"picRecTxt", "picRecTxtSmall", "noRecsText", "noRecsText2", "mainHeader",
-                         "mainHeaderCheck", "tableText", "LightBoxLayerTextDescr", "LightBoxLayerTextPrice"})
+                         "mainHeaderCheck", "tableText", "LightBoxLayerTextDescr", "LightBoxLayerTextPrice",
+                         "counterText", "catalogueEditorText"})
     EXPECT_TRUE(theme.FONTS.count(id)) << "font " << id;
-  for (const char* id : {"vineScreenBg", "vineScreenBgRoom", "infoLayerBg", "layerEditBg"})
+  for (const char* id : {"vineScreenBg", "vineScreenBgRoom", "infoLayerBg", "layerEditBg", "shadeFadePic"})
     EXPECT_TRUE(theme.GRADS.count(id)) << "gradient " << id;
-  for (const char* id : {"orderBtn", "bottomButtonPay", "buttonAction", "basicButton"})
+  for (const char* id : {"orderBtn", "bottomButtonPay", "buttonAction", "basicButton", "stepperBtnLight"})
     EXPECT_TRUE(theme.RECORDS.count(id)) << "button style " << id;
   for (const char* id : {"picRecBgColor", "mainHeaderBgColor", "mainHeaderBgColorAdmin",
-                         "mainHeaderBgColorBasket", "mainHeaderCheckout", "tableRecBg", "dark"})
+                         "mainHeaderBgColorBasket", "mainHeaderCheckout", "tableRecBg", "dark",
+                         "stepperBgColorLight"})
     EXPECT_TRUE(theme.COLORS.count(id) || theme.GRADS.count(id)) << "colour " << id;
   EXPECT_TRUE(eng::BitmapLoader::loadFile(run.rt->fs.path("data/img/bg2.jpg", eng::Dir::Resource)));
 }

@@ -7,9 +7,13 @@
 #include "main/Layout.h"
 #include "main/Navigation.h"
 #include "main/Request.h"
+#include "model/leisure/Results.h"
+#include "view/screens/catalogue/CategoryInfo.h"
 #include "view/screens/catalogue/DataBrowser.h"
+#include "view/screens/catalogue/ObjectInfo.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/ButtonPic.h"
+#include "view/ui/layer/PhonePanel.h"
 #include "view/ui/panel/TextBar.h"
 
 namespace app::screens {
@@ -31,6 +35,7 @@ DataBrowser* CatalogueScreen::browser() const {
 
 void CatalogueScreen::create(eng::Group& view, const nlohmann::json&) {
   view_ = &view;
+  if (app_.resultsDB) app_.resultsDB->addScore("init");
   auto L = uikit::layoutOf(app_);
   const double W = L.getScreenW(), H = L.getScreenH();
   if (dressing_ == Dressing::Catalog) {
@@ -77,15 +82,11 @@ void CatalogueScreen::bottomBar(eng::Group& view) {
                                std::make_unique<ButtonPic>(app_, "wallet", W / 3, buttomBottomH,
                                                            [a](const Value&) { gotoScreen(*a, "basket"); }),
                                "wallet");
-    auto& bCall =
-        uikit::add(row,
-                   std::make_unique<ButtonPic>(app_, "call", W / 3, buttomBottomH,
-                                               [a](const Value&) {
-                                                 // The phone panel offers the configured numbers.
-                                                 a->console("@ catalog: call " +
-                                                            std::to_string(a->settings.callNumbers.size()));
-                                               }),
-                   "call");
+    auto& bCall = uikit::add(row,
+                             std::make_unique<ButtonPic>(
+                                 app_, "call", W / 3, buttomBottomH,
+                                 [a](const Value&) { openLayer<PhonePanel>(*a, a->settings.callNumbers); }),
+                             "call");
     bBack.x = 0, bWallet.x = W / 3, bCall.x = 2 * W / 3;
     return;
   }
@@ -212,18 +213,35 @@ void CatalogueScreen::add_action() {
 
 void CatalogueScreen::showObjectInfo(const RecordPtr& entry, bool section, bool isNew) {
   updateControls_callback("off");
-  (void)entry, (void)section, (void)isNew;
-  // The good and section cards open here.
+  if (!entry) return;
+  // The card works on a copy of the entry's members; what it reports comes back here.
+  Value copy = Value::object();
+  auto keep = [&](std::initializer_list<const char*> keys) {
+    for (const char* k : keys)
+      if (auto it = entry->fields.find(k); it != entry->fields.end()) copy[k] = *it;
+  };
+  auto token = lifeToken();
+  auto onResult = [this, token](const std::string& action, const Value& e, bool flag) {
+    if (!token.expired()) editWin_cb(action, e, flag);
+  };
+  if (section) {
+    keep({"id", "name", "icon", "isActive"});
+    openLayer<CategoryInfo>(app_, std::move(copy), onResult, isNew);
+  } else {
+    keep({"id", "name", "icon", "isActive", "price", "descr", "item"});
+    openLayer<ObjectInfo>(app_, std::move(copy), onResult);
+  }
 }
 
-void CatalogueScreen::editWin_cb(const std::string& action, const RecordPtr& entry, bool section) {
+void CatalogueScreen::editWin_cb(const std::string& action, const Value& entry, bool section) {
   auto* b = browser();
-  if (!b || !entry) return;
+  if (!b || !entry.is_object()) return;
+  const std::string id = toText(entry.value("id", Value("")));
   if (action == "clone") {
-    b->add(entry, true);
+    b->add(CatalogRecord::good(entry), true);
     if (app_.Inf) app_.Inf->say("Запись копирована");
   } else if (action == "update") {
-    b->update(entry->id(), entry->toJson());
+    b->update(id, entry);
   } else if (action == "del") {
     if (section) {
       // At level 1 too: the plates are laid out again, so no deleted plate stays.
@@ -233,7 +251,7 @@ void CatalogueScreen::editWin_cb(const std::string& action, const RecordPtr& ent
         b->showSections();
       if (app_.Inf) app_.Inf->say("Раздел удален");
     } else {
-      b->del(entry->id());
+      b->del(id);
       if (app_.Inf) app_.Inf->say("Товар удален");
     }
   }

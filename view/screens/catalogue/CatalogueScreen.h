@@ -4,7 +4,8 @@
 // local copy, else after the first-run veil), shows it in the browser and
 // offers the bottom bar: back, the basket and the phone list for customers;
 // back and add (and, inside a section, its edit button) in administrator
-// mode. The two differ only in their dressing.
+// mode. The two differ only in their dressing. A tap on a good opens the good
+// card (ObjectInfo), the section's edit button the section card (CategoryInfo).
 #include <memory>
 #include <string>
 
@@ -29,8 +30,8 @@ class CatalogueScreen : public eng::Scene {
   // The card opener and the controls switch the browser and the cards call.
   void showObjectInfo(const RecordPtr& entry, bool section, bool isNew);
   void updateControls_callback(const std::string& state);
-  // What a card reports: "ok", "clone", "update" or "del".
-  void editWin_cb(const std::string& action, const RecordPtr& entry, bool section);
+  // What a card reports on the copy of an entry: "ok", "clone", "update" or "del".
+  void editWin_cb(const std::string& action, const Value& entry, bool section);
 
   void back_action();
   void add_action();

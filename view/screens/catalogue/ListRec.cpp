@@ -4,22 +4,14 @@
 #include "main/Layout.h"
 #include "main/Texts.h"
 #include "model/catalogue/itemObjects.h"
+#include "view/screens/catalogue/PictureUpload.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/content/Pic.h"
+#include "view/ui/panel/ScrollFade.h"
 #include "view/ui/text/Text.h"
 
 namespace app {
-
-namespace {
-
-std::string firstIcon(const Value& entry) {
-  auto it = entry.find("icon");
-  if (it == entry.end() || !it->is_array() || it->empty()) return Pic::kBlank;
-  return toText((*it)[0]);
-}
-
-}  // namespace
 
 std::string recordTitle(const Value& name, size_t limit) {
   std::string s = trimString(name, limit);
@@ -83,7 +75,7 @@ void ListRec::makeContents(const Value& entry, std::optional<int> count) {
     uikit::add(*this, std::move(bg), "bg");
   }
   auto& cont = freshContent();
-  auto& pic = uikit::add(cont, std::make_unique<Pic>(app_, firstIcon(entry), s, s, 0, remote_), "pic");
+  auto& pic = uikit::add(cont, std::make_unique<Pic>(app_, catalogueIcon(entry), s, s, 0, remote_), "pic");
   pic.x = 11;
   pic.y = 6;
   pic.setBorder(1, "picRecBgColor", 0.1);
@@ -129,17 +121,15 @@ void ListRecBox::makeContents(const Value& entry, std::optional<int>) {
   }
   auto& cont = freshContent();
   auto& pic =
-      uikit::add(cont, std::make_unique<Pic>(app_, firstIcon(entry), side_, side_, 0, remote_), "pic");
+      uikit::add(cont, std::make_unique<Pic>(app_, catalogueIcon(entry), side_, side_, 0, remote_), "pic");
   pic.setBorder(1, "picRecBgColor", 0.1);
   auto name = std::make_unique<Text>(app_, recordTitle(entry.value("name", Value("")), 100), side_,
                                      "picRecTxt", HAlign::Center, "white");
   const double nameH = name->height();
-  // A dark veil under the name keeps it readable on any picture.
-  auto veil = std::make_unique<eng::Rect>(side_, std::min(side_, nameH * 2.2));
-  veil->fill = uikit::colorPaint(app_, "black");
-  veil->alpha = 0.35;
-  veil->y = side_ - veil->height();
-  uikit::add(cont, std::move(veil), "veil");
+  // The fade shade under the name keeps it readable on any picture.
+  auto shade = std::make_unique<ScrollFade>(app_, side_, std::min(side_, 5 * nameH), "shadeFadePic");
+  shade->y = side_ - shade->height();
+  uikit::add(cont, std::move(shade), "shade");
   auto& n = uikit::add(cont, std::move(name), "name");
   n.y = side_ - 1.2 * nameH;
   tapArea(side_, side_);

@@ -7,7 +7,9 @@
 #include "main/App.h"
 #include "main/Layout.h"
 #include "main/Navigation.h"
+#include "model/leisure/Results.h"
 #include "view/screens/catalogue/ListRec.h"
+#include "view/screens/catalogue/ObjectInfo.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/ButtonPic.h"
@@ -32,6 +34,7 @@ Value Basket::rowData(const BasketRecord& l) const {
 
 void Basket::create(eng::Group& view, const nlohmann::json&) {
   view_ = &view;
+  if (app_.resultsDB) app_.resultsDB->addScore("init");
   auto L = uikit::layoutOf(app_);
   const double W = L.getScreenW(), H = L.getScreenH();
   auto grad = std::make_unique<eng::Rect>(W, H);
@@ -65,7 +68,9 @@ void Basket::create(eng::Group& view, const nlohmann::json&) {
       auto onTap = [this, token, held](const Value&) {
         if (token.expired()) return;
         // The good card in the mode "order" opens on the line itself.
-        app_.console("@ basket: line " + held->idPos);
+        openLayer<ObjectInfo>(app_, held, [this, token](const std::string& action, const BasketLine& line) {
+          if (!token.expired()) basket_cb(action, line);
+        });
       };
       list.add(std::make_unique<ListRec>(app_, rowData(*l), onTap, 2, false, l->count), l->idPos, true,
                pos == 1 ? 30 : 8);

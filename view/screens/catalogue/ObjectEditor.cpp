@@ -1,0 +1,147 @@
+#include "view/screens/catalogue/ObjectEditor.h"
+
+#include "engine/host/Runtime.h"
+#include "main/App.h"
+#include "main/Layout.h"
+#include "view/screens/catalogue/PictureUpload.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/ButtonPic.h"
+#include "view/ui/cont/Stepper.h"
+#include "view/ui/layer/ModalLayer.h"
+#include "view/ui/text/InputFieldController.h"
+#include "view/ui/text/Text.h"
+#include "view/ui/text/TextField.h"
+
+namespace app {
+
+namespace {
+
+Value unitLabels(const App& app) {
+  Value l = Value::array();
+  for (const auto& w : app.itemObjects) l.push_back(w);
+  return l;
+}
+
+}  // namespace
+
+ObjectEditor::ObjectEditor(App& app, Value& good, std::function<void()> done)
+    : app_(app), good_(good), done_(std::move(done)), lift_(std::make_unique<InputFieldController>(app, 30)) {
+  auto L = uikit::layoutOf(app_);
+  const double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW(), x = (W - cw) / 2;
+  eng::Weak<ObjectEditor> self = this;
+  auto& bg = makeBg(app_, *this, W, 2 * H, "black", 0.95);
+  bg.fill = uikit::colorPaint(app_, "dark");
+  onShadeTap(bg, [self] {
+    if (auto* s = self.get()) s->endEdit();
+  });
+
+  auto edits = [self](const eng::FieldEvent& e, const std::string& phase) {
+    auto* s = self.get();
+    if (!s || !e.target) return;
+    if (phase == "began") {
+      if (e.target != s->box_) s->lift_->show(*e.target);
+      return;
+    }
+    if (e.target == s->box_) {
+      // The block shows what the box holds once the box goes.
+      s->box_->isVisible = false;
+      if (s->blockText_) s->blockText_->updateTxt(s->box_->text());
+    }
+    // Editing is over (submitted, or the keyboard went): everything comes back.
+    if (s->lift_->targ()) s->lift_->hide();
+  };
+  double y = 100;
+  FieldOptions nameOpts;
+  nameOpts.listener = edits;
+  nameOpts.owner = this;
+  nameOpts.name = "editName";
+  name_ = &TextField(app_, entryText(good_, "name"), cw, 100, 40, "Название", nameOpts);
+  name_->x = x, name_->y = y;
+  y += name_->height() + 30;
+
+  const double blockH = 1.3 * (100 + 160 + 30);
+  auto& block = uikit::add(*this, std::make_unique<eng::Group>(), "descrBlock");
+  block_ = &block;
+  auto rect = std::make_unique<eng::Rect>(cw, blockH);
+  rect->fill = uikit::colorPaint(app_, "white");
+  rect->cornerRadius = 16;
+  rect->isHitTestable = true;
+  rect->onTap = [self](const eng::TapEvent&) {
+    if (auto* s = self.get()) s->editDescription();
+    return true;
+  };
+  uikit::add(block, std::move(rect), "bg");
+  auto& t = uikit::add(block,
+                       std::make_unique<Text>(app_, entryText(good_, "descr"), cw - 40, "catalogueEditorText",
+                                              HAlign::Left, "black"),
+                       "txt");
+  t.x = 20, t.y = 20;
+  blockText_ = &t;
+  block.x = x, block.y = y;
+  BoxOptions boxOpts;
+  boxOpts.inputType = "default";
+  boxOpts.listener = edits;
+  boxOpts.owner = this;
+  box_ = &TextBox(app_, entryText(good_, "descr"), cw, 300, 40, "Описание", boxOpts);
+  box_->fieldName = "editDescr";
+  box_->x = x, box_->y = y;
+  box_->isVisible = false;
+  y += blockH + 30;
+
+  const int item = static_cast<int>(toNumber(good_.value("item", Value(1))).value_or(1));
+  auto& unit = uikit::add(
+      *this,
+      std::make_unique<StepperObjects>(app_, cw, 120, item, unitLabels(app_), nullptr,
+                                       StepperStyle{"stepperBgColorLight", "counterText", "stepperBtnLight"}),
+      "unit");
+  unit.x = x, unit.y = y;
+  unit_ = &unit;
+  y += 120 + 30;
+
+  FieldOptions priceOpts;
+  priceOpts.inputType = "number";
+  priceOpts.align = "center";
+  priceOpts.listener = edits;
+  priceOpts.owner = this;
+  priceOpts.name = "editPrice";
+  price_ = &TextField(app_, entryText(good_, "price"), cw, 160, 40, "Цена", priceOpts);
+  price_->x = x, price_->y = y;
+
+  lift_->setObjects({name_, block_, unit_, price_});
+
+  auto& backBtn = uikit::add(*this,
+                             std::make_unique<ButtonPic>(app_, "back", W, buttomBottomH,
+                                                         [self](const Value&) {
+                                                           if (auto* s = self.get()) s->back();
+                                                         }),
+                             "back");
+  backBtn.y = H - buttomBottomH;
+}
+
+ObjectEditor::~ObjectEditor() = default;
+
+void ObjectEditor::endEdit() { lift_->hide(); }
+
+void ObjectEditor::editDescription() {
+  box_->isVisible = true;
+  lift_->show(*box_);
+  app_.rt.native.keyboard().setFocus(box_);
+}
+
+bool ObjectEditor::back() {
+  endEdit();
+  const std::string price = price_->text();
+  const bool priceOk = parseNumber(price).has_value();
+  good_["name"] = name_->text();
+  good_["descr"] = box_->text();
+  good_["item"] = unit_->getValue();
+  if (priceOk)
+    good_["price"] = price;  // as typed: "99" stays the text "99"
+  else if (app_.Inf)
+    app_.Inf->say("Цена не число, оставлена прежняя", "critic");
+  if (done_) done_();
+  removeSelf();
+  return priceOk;
+}
+
+}  // namespace app

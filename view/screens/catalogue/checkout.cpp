@@ -1,0 +1,220 @@
+#include "view/screens/catalogue/checkout.h"
+
+#include "controller/db/Settings.h"
+#include "controller/info/Flurry.h"
+#include "controller/net/Mailer.h"
+#include "engine/host/Runtime.h"
+#include "engine/native/Utf8.h"
+#include "main/App.h"
+#include "main/Encoding.h"
+#include "main/Layout.h"
+#include "main/Navigation.h"
+#include "model/catalogue/Orders.h"
+#include "view/ui/UiKit.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/button/ButtonPic.h"
+#include "view/ui/cont/FormField.h"
+#include "view/ui/cont/ScrollBox.h"
+#include "view/ui/panel/Table.h"
+#include "view/ui/panel/TextBar.h"
+#include "view/ui/text/InputFieldController.h"
+
+namespace app::screens {
+
+std::unique_ptr<eng::Scene> makeCheckout(App& app) { return std::make_unique<CheckoutScreen>(app); }
+
+namespace {
+
+std::string oneLine(std::string s) {
+  for (auto& c : s)
+    if (c == '\n' || c == '\r') c = ' ';
+  return s;
+}
+
+std::unique_ptr<db::Settings> settingsDb(App& app) {
+  if (!app.dbs) return nullptr;
+  return std::make_unique<db::Settings>(app.rt.fs, *app.dbs, app.rt.trace);
+}
+
+}  // namespace
+
+CheckoutScreen::CheckoutScreen(App& app)
+    : app_(app),
+      mailer_(std::make_unique<Mailer>(app.rt.http, app.rt.trace, app.settings.mailRelayUrl,
+                                       app.settings.mailProofWord)),
+      lift_(std::make_unique<InputFieldController>(app)) {}
+
+CheckoutScreen::~CheckoutScreen() = default;
+
+std::string CheckoutScreen::mailSubject(const std::string& name, const std::string& address, double total) {
+  // A line break in a subject would end the mail's header line.
+  return oneLine(name + " | " + address + " | " + numberText(total) + " руб.");
+}
+
+std::string CheckoutScreen::mailBody(const std::string& name, const std::string& phone,
+                                     const std::string& address, double total, const std::string& table) {
+  const std::string t = numberText(total);
+  return "<font size='6' color='#adadad'> " + htmlEscape(address) +
+         "</font><br><font size='5' color='#adadad'>&#9990;&nbsp;<a href='tel:" + htmlEscape(phone) + "'>" +
+         htmlEscape(phone) + "</a>&nbsp;&nbsp;&#10072;&nbsp;&nbsp; " + htmlEscape(name) +
+         "&nbsp;&nbsp;&#10072;&nbsp;&nbsp;" + t + "&nbsp;руб.</font><br><br>" + table;
+}
+
+void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
+  view_ = &view;
+  auto L = uikit::layoutOf(app_);
+  const double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW();
+  auto bg = std::make_unique<eng::Rect>(W, H);
+  bg->fill = uikit::gradientPaint(app_, "vineScreenBgRoom");
+  uikit::add(view, std::move(bg), "bg");
+
+  auto& list = uikit::add(view, std::make_unique<ScrollBox>(app_, W, H - buttomBottomH, true, 25), "list");
+  list.hideShade("top");
+  list.add(std::make_unique<TextBar>(app_, W, 200, "Заказ", "mainHeaderCheck", "mainHeaderCheckout"),
+           "header", true, 0);
+
+  auto saved = settingsDb(app_);
+  auto token = lifeToken();
+  auto listener = [this, token](const eng::FieldEvent& e) {
+    if (token.expired()) return;
+    using P = eng::FieldEvent::Phase;
+    if (e.phase == P::Began) {
+      // The lower fields go above the keyboard; a tap beside them takes it away.
+      for (auto* f : {phone_.get(), address_.get()})
+        if (f && f->field() == e.target) lift_->show(*f);
+    } else if (e.phase == P::Ended || e.phase == P::Submitted) {
+      // Editing is over: the lifted field goes back and the screen takes taps again.
+      if (lift_->targ()) lift_->hide();
+      checkFields();
+    }
+  };
+  auto field = [&](const char* placeholder, const char* type, const char* key, eng::Weak<FormField>& slot,
+                   const char* fieldName) {
+    auto& f = *list.add(std::make_unique<FormField>(app_, cw, listener, type, "left", placeholder), fieldName,
+                        true, 30);
+    if (saved)
+      if (auto v = saved->get(key)) f.setText(*v);
+    if (auto* nf = f.field()) nf->fieldName = fieldName;
+    slot = &f;
+  };
+  field("( Ваше Имя )", "userInput", "userName", name_, "name");
+  field("( Телефон )", "phone", "userPhone", phone_, "phone");
+  field("( Адрес )", "userInput", "userAddress", address_, "address");
+  lift_->setObjects({name_.get(), phone_.get(), address_.get()});
+
+  std::vector<Table::Row> rows;
+  double total = 0;
+  if (app_.orders) {
+    for (const auto& [line, sum] : app_.orders->getTable())
+      rows.emplace_back(line, numberText(sum) + " руб.");
+    total = app_.orders->getTotal();
+  }
+  list.add(std::make_unique<Table>(app_, cw, rows, 10, "tableText", "tableRecBg", 0.5, 20, 20), "table", true,
+           60);
+  auto totalBar = std::make_unique<TextBar>(app_, cw, 100, "Итого: " + numberText(total) + " руб.",
+                                            "mainHeader", "mainHeaderBgColor");
+  totalBar->bg().alpha = 0.7;
+  list.add(std::move(totalBar), "total", true, 10);
+  list.ok(100);
+
+  auto& bar = uikit::add(view, std::make_unique<eng::Group>(), "bottomBar");
+  bar.y = H - buttomBottomH;
+  App* a = &app_;
+  uikit::add(bar,
+             std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH,
+                                         [a](const Value&) { gotoScreen(*a, "basket"); }),
+             "back");
+  auto& order =
+      uikit::add(bar,
+                 std::make_unique<Button>(app_, "ЗАКАЗАТЬ", 2 * W / 3, buttomBottomH, "buttonAction",
+                                          [this, token](const Value&) {
+                                            if (!token.expired()) send();
+                                          }),
+                 "order");
+  order.x = W / 3;
+  orderBtn_ = &order;
+  order.disable();
+  checkFields();
+}
+
+void CheckoutScreen::show(eng::ScenePhase phase) { showFields(phase == eng::ScenePhase::Did); }
+
+void CheckoutScreen::hide(eng::ScenePhase phase) {
+  if (phase == eng::ScenePhase::Will) showFields(false);
+}
+
+void CheckoutScreen::showFields(bool on) {
+  for (auto* f : {name_.get(), phone_.get(), address_.get()})
+    if (f) f->isVisible = on;
+}
+
+std::string CheckoutScreen::text(const eng::Weak<FormField>& f) const {
+  auto* p = f.get();
+  return p ? p->getText() : "";
+}
+
+void CheckoutScreen::checkFields() {
+  auto* b = orderBtn_.get();
+  if (!b) return;
+  const std::string name = text(name_), phone = text(phone_), address = text(address_);
+  const size_t digits = eng::utf8::count(phone);
+  const bool ok = !name.empty() && !address.empty() && (digits == 11 || digits == 12) && app_.orders &&
+                  !app_.orders->records.empty() && !sending_;
+  if (ok)
+    b->enable();
+  else
+    b->disable();
+}
+
+void CheckoutScreen::send() {
+  if (sending_) return;
+  const std::string name = text(name_), phone = text(phone_), address = text(address_);
+  if (auto db = settingsDb(app_)) {
+    db->set("userName", name);
+    db->set("userPhone", phone);
+    db->set("userAddress", address);
+    db->set("order", "Имя: " + name + "\nТелефон: " + phone + "\n" + address);
+  }
+  if (!app_.orders) return;
+  app_.orders->save();
+  // Off from the tap until the relay answers: a double tap sends one mail.
+  sending_ = true;
+  checkFields();
+  const double total = app_.orders->getTotal();
+  auto token = lifeToken();
+  mailer_->sendMail(
+      mailSubject(name, address, total), mailBody(name, phone, address, total, app_.orders->getHTML()),
+      [this, token](const std::string& reply) {
+        if (!token.expired()) sent(reply);
+      },
+      token);
+}
+
+void CheckoutScreen::sent(const std::string& reply) {
+  sending_ = false;
+  checkFields();
+  const std::string ok = "Message sent!";
+  App* a = &app_;
+  if (reply.size() >= ok.size() && reply.compare(reply.size() - ok.size(), ok.size(), ok) == 0) {
+    showFields(false);
+    if (app_.blockScreen)
+      app_.blockScreen->thankYouScreen([a] {
+        gotoScreen(*a, "lobby");
+        if (a->blockScreen) a->blockScreen->unBlock();
+      });
+    if (app_.Stat) app_.Stat->add("purchase");
+    return;
+  }
+  if (reply == "403" || reply == kNetworkError) {
+    showFields(false);
+    auto token = lifeToken();
+    if (app_.blockScreen)
+      app_.blockScreen->noConnectScreen([this, a, token] {
+        if (a->blockScreen) a->blockScreen->unBlock();
+        if (!token.expired()) showFields(true);
+      });
+    app_.rt.native.alerts().show("Нет связи", "Проверьте подключение и повторите заказ", {"OK"});
+  }
+}
+
+}  // namespace app::screens
