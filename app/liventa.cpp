@@ -9,7 +9,7 @@
 #include "main/Startup.h"
 #include "model/leisure/ToursSettings.h"
 #include "view/screens/Screens.h"
-#include "view/screens/leisure/InfoPages.h"
+#include "view/screens/leisure/LeisureScreens.h"
 #include "view/screens/rental/RentalScreens.h"
 #include "view/screens/catalogue/Catalogue.h"
 #include "view/screens/terminal/Terminal.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         // A tours password handed over in the settings goes into the credential store.
         app::leisure::adoptToursPassword(*run);
         app::registerTerminalScreens(rt.scenes, *run);
-        app::registerInfoPages(rt.scenes, *run);
+        app::registerLeisureScreens(rt.scenes, *run);
         app::rental::registerRentalScreens(rt.scenes, *run);
         app::registerCatalogueScreens(rt.scenes, *run);
         app::makeBusy(*run);

@@ -21,13 +21,6 @@ double numberOf(const Value& j, const char* key) {
   return n && std::isfinite(*n) && std::fabs(*n) < 1e12 ? *n : 0;
 }
 
-Value over(const Value& source, Value fresh) {
-  if (!source.is_object() || source.empty()) return fresh;
-  Value out = source;
-  for (auto it = fresh.begin(); it != fresh.end(); ++it) out[it.key()] = std::move(it.value());
-  return out;
-}
-
 }  // namespace
 
 EstimateContact EstimateContact::fromJson(const Value& j) {

@@ -5,16 +5,15 @@
 #include <limits>
 
 namespace app::rental {
-namespace {
 
-// The file's object with our members written over it: known members keep
-// their place, new ones go to the end, unknown ones stay.
 Value over(const Value& source, Value fresh) {
   if (!source.is_object() || source.empty()) return fresh;
   Value out = source;
   for (auto it = fresh.begin(); it != fresh.end(); ++it) out[it.key()] = std::move(it.value());
   return out;
 }
+
+namespace {
 
 std::string textOf(const Value& j, const char* key) {
   if (!j.is_object()) return "";

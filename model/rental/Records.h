@@ -14,6 +14,9 @@
 
 namespace app::rental {
 
+// The file's object with our members written over it: known members keep
+// their place, new ones go to the end, unknown ones stay.
+Value over(const Value& source, Value fresh);
 // A number as JSON: an integer when it is whole, so 6 stays 6 and not 6.0.
 Value numberValue(double x);
 // A whole number of a member, or the fallback.

@@ -5,8 +5,7 @@
 
 #include "engine/native/MapView.h"
 #include "main/Navigation.h"
-#include "tests/e2e/TerminalRun.h"
-#include "view/screens/leisure/InfoPages.h"
+#include "tests/e2e/leisure/LeisureRun.h"
 #include "view/screens/leisure/place.h"
 #include "view/ui/button/ButtonPic.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -15,30 +14,9 @@
 namespace app::e2e {
 namespace {
 
-struct InfoRun : TerminalRun {
-  explicit InfoRun(const nlohmann::json& settings = nlohmann::json::object()) : TerminalRun(setup()) {
-    registerInfoPages(rt->scenes, *app);
-    app->settings.raw.update(settings);
-    app->settings.analyticsKey = "test-key";
-    start();
-    run(2500);  // the start-up's notice is gone
-  }
-  static RunSetup setup() {
-    RunSetup s;
-    s.start = false;
-    return s;
-  }
-  std::filesystem::path shot(const std::string& name) {
-    auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "leisure";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(rt->writeShot(dir / name));
-    return dir / name;
-  }
-  int console(const std::string& line) const {
-    int n = 0;
-    for (auto& e : events("console")) n += e.value("line", "") == line;
-    return n;
-  }
+// The real wall clock: the pages show nothing dated.
+struct InfoRun : LeisureRun {
+  explicit InfoRun(const nlohmann::json& settings = nlohmann::json::object()) : LeisureRun(settings, std::nullopt) {}
   int alerts(const std::string& title) const {
     int n = 0;
     for (auto& e : events("alert")) n += e.value("title", "") == title && !e.contains("pressed");

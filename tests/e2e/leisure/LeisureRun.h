@@ -1,21 +1,25 @@
 #pragma once
 // A run of the terminal with the leisure screens registered, a wall clock
-// set to a known morning and an analytics key, so the statistics and rune
+// set to a known morning (unless told not) and an analytics key, so the
 // scenarios see the trainer store, the event log and the analytics events.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "main/Dates.h"
 #include "tests/e2e/TerminalRun.h"
-#include "view/screens/leisure/InfoPages.h"
+#include "view/screens/leisure/LeisureScreens.h"
 
 namespace app::e2e {
 
 struct LeisureRun : TerminalRun {
-  explicit LeisureRun(const LocalTime& now = {2026, 3, 7, 10, 0, 0}) : TerminalRun(setup()) {
+  explicit LeisureRun(const LocalTime& now = {2026, 3, 7, 10, 0, 0})
+      : LeisureRun(nlohmann::json::object(), now) {}
+  LeisureRun(const nlohmann::json& settings, std::optional<LocalTime> now) : TerminalRun(setup()) {
+    app->settings.raw.update(settings);
     app->settings.analyticsKey = "test-analytics-key";
-    registerInfoPages(rt->scenes, *app);
-    setLocalNow(*rt, now);
+    registerLeisureScreens(rt->scenes, *app);
+    if (now) setLocalNow(*rt, *now);
     start();
     run(2500);  // the start-up's notice is gone
   }

@@ -1,4 +1,4 @@
-#include "view/screens/leisure/InfoPages.h"
+#include "view/screens/leisure/LeisureScreens.h"
 
 #include "engine/scene/SceneManager.h"
 #include "view/screens/leisure/RuneReading.h"
@@ -14,7 +14,7 @@
 
 namespace app {
 
-void registerInfoPages(eng::SceneManager& scenes, App& app) {
+void registerLeisureScreens(eng::SceneManager& scenes, App& app) {
   App* a = &app;
   scenes.add("menu", [a] { return screens::makeInfoMenu(*a); });
   scenes.add("recommend", [a] { return screens::makeRecommend(*a); });

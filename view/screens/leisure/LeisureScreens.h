@@ -11,6 +11,6 @@ namespace app {
 
 class App;
 
-void registerInfoPages(eng::SceneManager& scenes, App& app);
+void registerLeisureScreens(eng::SceneManager& scenes, App& app);
 
 }  // namespace app
