@@ -18,6 +18,7 @@
 #include "model/info/System.h"
 #include "model/leisure/Results.h"
 #include "model/leisure/Stone.h"
+#include "model/booking/Orders.h"
 #include "main/EngineAudio.h"
 #include "main/Navigation.h"
 
@@ -31,6 +32,8 @@ App::App(eng::Runtime& r, Settings s)
   g_current = this;
   History = std::make_unique<app::History>(*this);
   saver = std::make_unique<LoadSave>(env);
+  // Reads "orders.json" only when first used.
+  ORDERS = std::make_unique<booking::BookingOrders>(env, *saver);
   theme.setTrace(&rt.trace);
   rt.http.setTimeoutMs(settings.requestTimeoutMs);
   audio = std::make_unique<EngineAudio>(rt.media.audio(), rt.fs);

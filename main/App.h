@@ -43,6 +43,9 @@ class Connector;
 class JsonData;
 struct System;
 struct Stone;
+namespace booking {
+class BookingOrders;
+}
 
 // The notice banner as the shell sees it (the component library makes it).
 class NoticeBoard {
@@ -142,6 +145,7 @@ class App : public eng::Tracked {
   std::unique_ptr<LoadSave> saver;
   std::unique_ptr<File> ITEMS;  // the goods list file "items.json"
   Value ITEMS_OBJ;              // its content as loaded at start-up
+  std::unique_ptr<booking::BookingOrders> ORDERS;  // the bookings by day ("orders.json")
   std::unique_ptr<DbRegistry> dbs;  // one connection per database file for the run
   std::unique_ptr<app::System> Sys;
   std::unique_ptr<DeviceId> deviceKey;  // Cfg's scrambling key, made from Sys

@@ -1,0 +1,152 @@
+#include "model/booking/Orders.h"
+
+#include <algorithm>
+
+#include "main/Files.h"
+
+namespace app::booking {
+
+bool jsonDepthWithin(const std::string& text, int maxDepth) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+std::optional<DayTable> parseOrders(const std::string& text) {
+  if (text.size() > kOrdersMaxBytes || !jsonDepthWithin(text, kOrdersMaxDepth)) return std::nullopt;
+  auto v = parseJson(text);
+  if (!v || !v->is_object()) return std::nullopt;
+  DayTable out;
+  for (auto it = v->begin(); it != v->end(); ++it) {
+    if (!it.value().is_array()) return std::nullopt;
+    DayList list;
+    for (const auto& rec : it.value()) {
+      auto o = bookingFromJson(rec);
+      if (!o) return std::nullopt;
+      list.push_back(std::make_shared<BookingOrder>(std::move(*o)));
+    }
+    out.emplace_back(it.key(), std::move(list));
+  }
+  return out;
+}
+
+BookingOrders::BookingOrders(const Env& env, const LoadSave& saver, WallClock wall)
+    : env_(env),
+      saver_(saver),
+      wall_(wall ? std::move(wall) : WallClock([] { return std::time(nullptr); })) {}
+
+void BookingOrders::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  auto bytes = env_.fs.read(env_.fs.path(kFile, eng::Dir::Documents));
+  if (!bytes) return;  // no bookings yet
+  auto table = parseOrders(*bytes);
+  if (!table) {
+    env_.console(std::string("@ ORDERS: ") + kFile + " holds no bookings; kept aside as " + kFile + ".bad");
+    fileRename(env_, kFile, std::string(kFile) + ".bad");
+    return;
+  }
+  days_ = std::move(*table);
+  for (size_t i = 0; i < days_.size(); ++i) index_[days_[i].first] = i;
+}
+
+const DayTable& BookingOrders::table() {
+  load();
+  return days_;
+}
+
+DayList* BookingOrders::find(const std::string& key) {
+  load();
+  auto it = index_.find(key);
+  return it == index_.end() ? nullptr : &days_[it->second].second;
+}
+
+DayList BookingOrders::getDayOrders(const DateTriple& date) {
+  DayList* list = find(dayKey(date));
+  return list ? *list : DayList{};
+}
+
+void BookingOrders::addNewOrder(const OrderPtr& order) {
+  if (!order) return;
+  std::string key = dayKey(order->date);
+  DayList* list = find(key);
+  if (!list) {
+    index_[key] = days_.size();
+    days_.emplace_back(key, DayList{});
+    list = &days_.back().second;
+  }
+  list->push_back(order);
+  saveOrders();
+}
+
+void BookingOrders::updateOrder(const OrderPtr& order, bool remove) {
+  if (!order) return;
+  DayList* list = find(dayKey(order->date));
+  if (!list) return;
+  bool changed = false;
+  // Every entry with the id is handled; erase moves the next one into place.
+  for (size_t i = 0; i < list->size();) {
+    if ((*list)[i]->id != order->id) {
+      ++i;
+      continue;
+    }
+    changed = true;
+    if (remove) {
+      list->erase(list->begin() + static_cast<long>(i));
+    } else {
+      (*list)[i] = order;
+      ++i;
+    }
+  }
+  if (changed) saveOrders();
+}
+
+bool BookingOrders::saveOrders() {
+  load();
+  Value all = Value::object();
+  for (const auto& [key, list] : days_) {
+    Value arr = Value::array();
+    for (const auto& o : list) arr.push_back(toJson(*o));
+    all[key] = std::move(arr);
+  }
+  return saver_.saveTable(all, kFile);
+}
+
+std::set<int> BookingOrders::bookedDays(int month, int year) {
+  std::set<int> out;
+  for (int d = 1; d <= 31; ++d)
+    if (DayList* list = find(dayKey({d, month, year})); list && !list->empty()) out.insert(d);
+  return out;
+}
+
+bool BookingOrders::holds(const DateTriple& date, std::int64_t id) {
+  DayList* list = find(dayKey(date));
+  return list && std::any_of(list->begin(), list->end(), [id](const OrderPtr& o) { return o->id == id; });
+}
+
+std::int64_t BookingOrders::newId(const DateTriple& date) {
+  std::int64_t id = std::max<std::int64_t>(wall_(), lastId_ + 1);
+  while (holds(date, id)) ++id;
+  lastId_ = id;
+  return id;
+}
+
+}  // namespace app::booking
