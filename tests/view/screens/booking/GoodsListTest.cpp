@@ -1,0 +1,142 @@
+// The goods list editor on its record set: adding, inserting, deleting, the
+// file it writes and the look of withdrawn entries.
+#include <gtest/gtest.h>
+
+#include "tests/view/screens/booking/BookingRun.h"
+#include "view/screens/booking/GoodsList.h"
+#include "view/screens/booking/Recordset.h"
+
+namespace app::booking {
+namespace {
+
+using bookingtest::BookingRun;
+
+const char* kTwoSections =
+    R"([{"id":1,"name":"Салаты","typo":"header","active":1,"used":0,"options":[]},)"
+    R"({"id":2,"name":"Оливье","typo":"rec","active":0,"used":0,"options":[{"status":true,"unit":2,"val":200,"price":290},{"status":false,"unit":1,"val":0,"price":0}]},)"
+    R"({"id":3,"name":"Цезарь","typo":"rec","active":1,"used":0,"options":[]},)"
+    R"({"id":4,"name":"Винегрет","typo":"rec","active":1,"used":0,"options":[]}])";
+
+struct GoodsFixture {
+  explicit GoodsFixture(const std::string& items) : run({.items = items}) {
+    editor = &openWindow<GoodsList>(run.host(), *run.app);
+    run.run(100);
+  }
+  // The row of the record with that id.
+  eng::Group* row(int id) { return editor.get()->records()->rowOf(id); }
+  Value file() { return run.documentJson("items.json"); }
+  std::vector<std::string> names() {
+    std::vector<std::string> out;
+    for (auto& r : file()) out.push_back(r["name"]);
+    return out;
+  }
+  BookingRun run;
+  eng::Weak<GoodsList> editor;
+};
+
+TEST(GoodsList, AnEmptyListShowsOnlyTheBottomPlusWhichAddsAnEntryAndWritesTheFile) {
+  GoodsFixture f("[]");
+  EXPECT_TRUE(f.run.shows("Меню"));
+  EXPECT_TRUE(f.run.shows("+"));
+  EXPECT_TRUE(f.run.line("tap \"+\""));
+  f.run.run(600);
+  EXPECT_EQ(f.names(), std::vector<std::string>{"Товар"});
+  EXPECT_EQ(f.run.app->ITEMS_OBJ, f.file());
+  auto* bottom = f.editor.get()->records()->find("bottom");
+  ASSERT_TRUE(bottom);
+  EXPECT_FALSE(bottom->isVisible);
+  ASSERT_TRUE(f.run.shot("goods-list-one-entry"));
+}
+
+TEST(GoodsList, OpeningTheEditorDoesNotRewriteTheFile) {
+  GoodsFixture f(kTwoSections);
+  EXPECT_EQ(testsup::readFile(f.run.documents("items.json")), kTwoSections);
+  ASSERT_TRUE(f.run.shot("goods-list"));
+}
+
+TEST(GoodsList, HeadersGoBeforeAndEntriesAfterTheTappedRow) {
+  GoodsFixture f(kTwoSections);
+  // ">" on "Цезарь" (the middle of the section) starts a new section there.
+  ASSERT_TRUE(f.run.tapOn(f.row(3)->find("bLeft")));
+  f.run.run(600);
+  EXPECT_EQ(f.names(), (std::vector<std::string>{"Салаты", "Оливье", "Раздел", "Цезарь", "Винегрет"}));
+  EXPECT_EQ(f.file()[2]["typo"], "header");
+  // "+" on "Оливье" puts an entry right after it.
+  ASSERT_TRUE(f.run.tapOn(f.row(2)->find("bRight")));
+  f.run.run(600);
+  EXPECT_EQ(f.names(),
+            (std::vector<std::string>{"Салаты", "Оливье", "Товар", "Раздел", "Цезарь", "Винегрет"}));
+  auto rec = f.file()[2];
+  EXPECT_EQ(rec["typo"], "rec");
+  EXPECT_EQ(rec["active"], 1);
+  EXPECT_EQ(rec["used"], 0);
+  EXPECT_EQ(rec["options"], Value::array());
+}
+
+TEST(GoodsList, TwoQuickDeletesRemoveExactlyThoseTwo) {
+  GoodsFixture f(kTwoSections);
+  auto* oliv = f.row(2);
+  auto* vineg = f.row(4);
+  ASSERT_TRUE(oliv && vineg);
+  ASSERT_TRUE(f.run.tapOn(vineg->find("bDel")));
+  f.run.run(50);  // the first still fading
+  ASSERT_TRUE(f.run.tapOn(oliv->find("bDel")));
+  EXPECT_EQ(f.names(), (std::vector<std::string>{"Салаты", "Цезарь"}));
+  // Closing before the fades end loses nothing.
+  f.editor.get()->close();
+  f.run.run(600);
+  EXPECT_EQ(f.names(), (std::vector<std::string>{"Салаты", "Цезарь"}));
+  EXPECT_EQ(f.run.app->ITEMS_OBJ.size(), 2u);
+}
+
+TEST(GoodsList, AWithdrawnEntryShowsAtHalfAlpha) {
+  GoodsFixture f(kTwoSections);
+  EXPECT_DOUBLE_EQ(f.row(2)->find("name")->alpha, 0.5);
+  EXPECT_DOUBLE_EQ(f.row(3)->find("name")->alpha, 1);
+  EXPECT_DOUBLE_EQ(f.row(1)->find("name")->alpha, 1);
+}
+
+TEST(GoodsList, TheBackButtonClosesItAndNoListMeansAnEmptyArea) {
+  GoodsFixture f(kTwoSections);
+  ASSERT_TRUE(f.run.line("tap \"<\""));
+  EXPECT_FALSE(f.editor.get());
+  EXPECT_FALSE(f.run.shows("Оливье"));
+}
+
+TEST(Recordset, DestroyedWhileARowFadesNothingRuns) {
+  BookingRun run({.items = kTwoSections});
+  int events = 0;
+  std::vector<RecPtr> recs;
+  for (auto& r : run.app->ITEMS_OBJ) recs.push_back(std::make_shared<Value>(r));
+  auto& set =
+      run.host().insert(std::make_unique<Recordset>(*run.app, 600, recs, 60, [&](const RecordsetEvent&) {
+        ++events;
+        return Value();
+      }));
+  set.del(3);
+  int before = events;
+  set.removeSelf();
+  eng::flushRemoved();
+  run.run(1000);
+  EXPECT_EQ(events, before);
+}
+
+TEST(Recordset, TheLightModeListsActiveEntriesWithAnOptionOnAndBrowseAlsoWithdrawnOnes) {
+  BookingRun run;
+  Value list = Value::parse(kTwoSections);
+  list[3]["options"] = Value::array({Value{{"status", true}, {"unit", 1}, {"val", 1}, {"price", 10}}});
+  std::vector<RecPtr> recs;
+  for (auto& r : list) recs.push_back(std::make_shared<Value>(r));
+  auto ids = [&](RecordsetMode m) {
+    Recordset set(*run.app, 600, recs, 60, nullptr, m);
+    std::vector<int> out;
+    for (auto& r : set.getData()) out.push_back((*r)["id"]);
+    return out;
+  };
+  EXPECT_EQ(ids(RecordsetMode::Full), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(ids(RecordsetMode::Light), (std::vector<int>{4}));
+  EXPECT_EQ(ids(RecordsetMode::Browse), (std::vector<int>{2, 4}));
+}
+
+}  // namespace
+}  // namespace app::booking

@@ -1,0 +1,54 @@
+#include "view/screens/booking/GoodsList.h"
+
+#include "controller/file/File.h"
+#include "main/App.h"
+#include "model/booking/Goods.h"
+#include "view/screens/booking/Recordset.h"
+#include "view/ui/cont/ScrollBox.h"
+
+namespace app::booking {
+
+GoodsList::GoodsList(App& app) : Window(app, "GoodsList") {
+  double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW();
+  auto& scroll = insert(std::make_unique<ScrollBox>(app_, W, H - 100), "scroll");
+  scroll.y = 100;
+  scroll_ = &scroll;
+  band(100, "roomsHeaderBg");
+  title("Меню", 100);
+  eng::Weak<GoodsList> self = this;
+  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150, [self](const Value&) {
+    if (auto* s = self.get()) s->close();
+  });
+
+  std::optional<Value> items;
+  if (app_.ITEMS) items = app_.ITEMS->load();
+  if (!items) return;  // neither the documents nor the resources have one
+  Value list = goodsFromValue(*items).value_or(Value::array());
+  app_.ITEMS_OBJ = list;
+  std::vector<RecPtr> recs;
+  for (auto& r : list) recs.push_back(std::make_shared<Value>(r));
+  auto set =
+      std::make_unique<Recordset>(app_, cw, std::move(recs), cw / 12, [self](const RecordsetEvent& ev) {
+        auto* s = self.get();
+        return s ? s->event(ev) : Value();
+      });
+  set_ = scroll.add(std::move(set), "set", true, 30);
+  scroll.update();
+}
+
+Value GoodsList::event(const RecordsetEvent& ev) {
+  if (ev.name == "newHeader") return newHeader(app_.ITEMS_OBJ);
+  if (ev.name == "newRec") return newEntry(app_.ITEMS_OBJ);
+  if (ev.name == "secondField") return "";
+  if (ev.name == "save") {
+    app_.ITEMS_OBJ = ev.arg;
+    if (app_.ITEMS) app_.ITEMS->save(ev.arg);
+  } else if (ev.name == "refresh") {
+    if (scroll_) scroll_->update();
+  } else if (ev.name == "toEnd") {
+    if (scroll_) scroll_->toEnd();
+  }
+  return Value();
+}
+
+}  // namespace app::booking
