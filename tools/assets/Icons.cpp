@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tools/assets/Draw.h"
+#include "model/booking/Vocabulary.h"
 #include "tools/assets/Palette.h"
 
 namespace assets {
@@ -708,6 +709,19 @@ bool blank(const std::string& path) {
   });
 }
 
+// Writes an RGB24 surface as JPEG and frees it.
+bool writeJpg(cairo_surface_t* s, const std::string& path) {
+  cairo_surface_flush(s);
+  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+      32, cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_RGB888);
+  bool ok = surf && IMG_SaveJPG(surf, path.c_str(), 90) == 0;
+  if (!ok) std::fprintf(stderr, "make_assets: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+  if (surf) SDL_FreeSurface(surf);
+  cairo_surface_destroy(s);
+  return ok;
+}
+
 // The start-up picture, 1080 x 1920, written as JPEG.
 bool splash(const std::string& path) {
   const int w = 1080, h = 1920;
@@ -739,6 +753,53 @@ bool splash(const std::string& path) {
   bool ok = writeJpeg(s, path, 90);
   cairo_surface_destroy(s);
   return ok;
+  return writeJpg(s, path);
+}
+
+// The venue's seat plan, 1280 x 960, written as JPEG: the hall, the piers on
+// the water, the bar and a round table under every seat of the seat map.
+bool plan(const std::string& path) {
+  const int w = 1280, h = 960;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(s);
+  color(cr, hex(0xF4EFE6));
+  cairo_paint(cr);
+  // Water along the right and the bottom edge, the piers reaching into it.
+  color(cr, hex(0xBFD9EA));
+  cairo_rectangle(cr, 1030, 0, 250, h);
+  cairo_rectangle(cr, 0, 860, w, 100);
+  cairo_fill(cr);
+  color(cr, hex(0xD8C3A5));
+  roundRect(cr, 1040, 110, 170, 460, 20);
+  cairo_fill(cr);
+  roundRect(cr, 360, 860, 770, 90, 20);
+  cairo_fill(cr);
+  // The hall walls, the bar and the stage.
+  color(cr, hex(0x8C7B6B));
+  pen(cr, 6);
+  roundRect(cr, 20, 60, 1000, 780, 24);
+  cairo_stroke(cr);
+  color(cr, hex(0xCDB89A));
+  roundRect(cr, 110, 70, 170, 136, 16);
+  cairo_fill(cr);
+  roundRect(cr, 440, 130, 220, 60, 14);
+  cairo_fill(cr);
+  color(cr, kText, 0.6);
+  text(cr, "сцена", "DejaVu Sans 26px", 550, 142);
+  text(cr, "лаунж", "DejaVu Sans 26px", 195, 166);
+  text(cr, "пирс", "DejaVu Sans 26px", 1125, 580);
+  // A table ring under each seat.
+  for (const auto& seat : app::booking::POSUNA_places()) {
+    color(cr, hex(0xFFFFFF));
+    cairo_arc(cr, seat.x, seat.y, 40, 0, 2 * kPi);
+    cairo_fill(cr);
+    color(cr, hex(0x8C7B6B));
+    pen(cr, 3);
+    cairo_arc(cr, seat.x, seat.y, 40, 0, 2 * kPi);
+    cairo_stroke(cr);
+  }
+  cairo_destroy(cr);
+  return writeJpg(s, path);
 }
 
 bool saveJpg(cairo_surface_t* s, int w, int h, const std::string& path) {
@@ -797,7 +858,8 @@ bool writePictures(const std::string& dataDir) {
     if (!icon(img + name, draw)) return false;
   for (const auto& p : kPanelPictures)
     if (!icon(img + p.name, p.draw, p.size)) return false;
-  return logo(img + "icons/logo.png") && blank(img + "recs/blank.png") && splash(img + "splash.jpg");
+  return logo(img + "icons/logo.png") && blank(img + "recs/blank.png") && splash(img + "splash.jpg") &&
+         plan(img + "plan.jpg");
 }
 
 }  // namespace assets
