@@ -136,6 +136,15 @@ std::string menuRowText(const Value& line, bool justAdded) {
   return t;
 }
 
+std::string tableRowText(const Value& line) {
+  if (!line.is_object()) return "";
+  std::string t =
+      toText(line.value("name", Value(""))) + "\n" + lineAmount(line) + ", " + moneyString(linePrice(line));
+  std::string comm = toText(line.value("comm", Value("")));
+  if (!comm.empty()) t += "\n( " + comm + ")";
+  return t;
+}
+
 std::string menuCountText(const Value& line, bool justAdded) {
   if (justAdded) return (line.is_object() ? toText(line.value("count", Value(0))) : "0") + " шт";
   return numberText(lineCount(line)) + " шт.";

@@ -50,6 +50,9 @@ std::vector<Section> sections(const Value& list);
 std::string menuRowText(const Value& line, bool justAdded);
 // "3 шт" just added, "2.5 шт." rebuilt.
 std::string menuCountText(const Value& line, bool justAdded);
+// The booking form's menu table: the name, then the amount and the price on
+// a line of their own, then "( comment)".
+std::string tableRowText(const Value& line);
 // The one-list chooser's right-hand text: both options as "200гр 350 ₽".
 std::string browseOptionsText(const Value& rec);
 

@@ -102,6 +102,9 @@ TEST_P(MenuRows, ShowNameAmountPriceCommentAndCount) {
   line["comm"] = c.comm;
   EXPECT_EQ(menuRowText(line, c.justAdded), c.left);
   EXPECT_EQ(menuCountText(line, c.justAdded), c.right);
+  std::string table =
+      std::string("Плов\n200 гр, 350 ₽") + (*c.comm ? std::string("\n( ") + c.comm + ")" : "");
+  EXPECT_EQ(tableRowText(line), table);
 }
 INSTANTIATE_TEST_SUITE_P(
     Goods, MenuRows,
