@@ -12,15 +12,16 @@
 #include "model/catalogue/Connector.h"
 #include "model/catalogue/JsonData.h"
 #include "model/catalogue/Orders.h"
+#include "main/Dates.h"
+#include "main/EngineAudio.h"
+#include "main/Navigation.h"
+#include "model/booking/Orders.h"
 #include "model/crypto/Config.h"
 #include "model/crypto/Crypto.h"
 #include "model/info/DeviceId.h"
 #include "model/info/System.h"
 #include "model/leisure/Results.h"
 #include "model/leisure/Stone.h"
-#include "model/booking/Orders.h"
-#include "main/EngineAudio.h"
-#include "main/Navigation.h"
 
 namespace app {
 namespace {
@@ -33,7 +34,7 @@ App::App(eng::Runtime& r, Settings s)
   History = std::make_unique<app::History>(*this);
   saver = std::make_unique<LoadSave>(env);
   // Reads "orders.json" only when first used.
-  ORDERS = std::make_unique<booking::BookingOrders>(env, *saver);
+  ORDERS = std::make_unique<booking::BookingOrders>(env, *saver, [] { return wallNow(); });
   theme.setTrace(&rt.trace);
   rt.http.setTimeoutMs(settings.requestTimeoutMs);
   audio = std::make_unique<EngineAudio>(rt.media.audio(), rt.fs);

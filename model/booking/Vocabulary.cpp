@@ -110,13 +110,6 @@ const std::vector<Seat>& POSUNA_places() {
   return t;
 }
 
-const std::array<std::string, 12>& monthNames() {
-  static const std::array<std::string, 12> t = {"Января",   "Февраля", "Марта",  "Апреля",
-                                                "Мая",      "Июня",    "Июля",   "Августа",
-                                                "Сентября", "Октября", "Ноября", "Декабря"};
-  return t;
-}
-
 const std::array<std::string, 4>& units() {
   static const std::array<std::string, 4> t = {"шт", "гр", "л", "кг"};
   return t;
@@ -131,7 +124,6 @@ const RoomPlace* placeAt(int room, int place) {
 const TimeRow* timeAt(int index) { return at(times(), index); }
 const Seat* seatAt(int number) { return at(POSUNA_places(), number); }
 
-std::string monthName(int month) { return month >= 1 && month <= 12 ? monthNames()[month - 1] : ""; }
 std::string unitName(int unit) { return unit >= 1 && unit <= 4 ? units()[unit - 1] : ""; }
 
 }  // namespace app::booking

@@ -48,8 +48,6 @@ const std::vector<Area>& rooms();
 const std::vector<TimeRow>& times();
 // The 49 seats of the seat map, by seat number.
 const std::vector<Seat>& POSUNA_places();
-// Genitive month names, January first.
-const std::array<std::string, 12>& monthNames();
 // Measure units 1..4.
 const std::array<std::string, 4>& units();
 
@@ -60,8 +58,7 @@ const Room* roomAt(int index);
 const RoomPlace* placeAt(int room, int place);
 const TimeRow* timeAt(int index);
 const Seat* seatAt(int number);
-// "" outside 1..12 / 1..4.
-std::string monthName(int month);
+// "" outside 1..4. Month names are the shell's (app::monthNames).
 std::string unitName(int unit);
 
 // Seat bookings carry this room index: outside ROOMS, so a seat booking never

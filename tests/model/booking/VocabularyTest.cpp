@@ -1,6 +1,7 @@
 // The fixed booking tables, where a stored mail or file relies on their bytes.
 #include <gtest/gtest.h>
 
+#include "main/Dates.h"
 #include "model/booking/Vocabulary.h"
 
 namespace app::booking {
@@ -20,7 +21,7 @@ TEST(Vocabulary, TablesHaveTheirSizesAndBytes) {
   EXPECT_EQ(ROOMS()[3].places.back().name, "16");
   EXPECT_EQ(placeAt(5, 5)->shortName, "ПдЦ");
   EXPECT_EQ(rooms().size(), 9u);
-  EXPECT_EQ(monthName(6), "Июня");
+  EXPECT_EQ(std::string(monthName(6)), "Июня");
   EXPECT_EQ(unitName(2), "гр");
   EXPECT_EQ(unitName(9), "");
   EXPECT_EQ(roomAt(kSeatRoom), nullptr);
