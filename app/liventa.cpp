@@ -9,6 +9,7 @@
 #include "main/Startup.h"
 #include "model/leisure/ToursSettings.h"
 #include "view/screens/Screens.h"
+#include "view/screens/booking/BookingScreens.h"
 #include "view/screens/leisure/LeisureScreens.h"
 #include "view/screens/rental/RentalScreens.h"
 #include "view/screens/catalogue/Catalogue.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         app::registerLeisureScreens(rt.scenes, *run);
         app::rental::registerRentalScreens(rt.scenes, *run);
         app::registerCatalogueScreens(rt.scenes, *run);
+        app::booking::registerBookingScreens(rt.scenes, *run);
         app::makeBusy(*run);
         app::startup(*run, app::terminalParts());
         return run;

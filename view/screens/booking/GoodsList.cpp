@@ -3,6 +3,7 @@
 #include "controller/file/File.h"
 #include "main/App.h"
 #include "model/booking/Goods.h"
+#include "view/screens/booking/EditRecWin.h"
 #include "view/screens/booking/Recordset.h"
 #include "view/ui/cont/ScrollBox.h"
 
@@ -40,6 +41,13 @@ Value GoodsList::event(const RecordsetEvent& ev) {
   if (ev.name == "newHeader") return newHeader(app_.ITEMS_OBJ);
   if (ev.name == "newRec") return newEntry(app_.ITEMS_OBJ);
   if (ev.name == "secondField") return "";
+  if (ev.name == "openRec" && ev.rec) {
+    auto done = ev.done;
+    openWindow<EditRecWin>(host(), app_, ev.rec, [done](const std::shared_ptr<Value>&) {
+      if (done) done();
+    });
+    return Value();
+  }
   if (ev.name == "save") {
     app_.ITEMS_OBJ = ev.arg;
     if (app_.ITEMS) app_.ITEMS->save(ev.arg);

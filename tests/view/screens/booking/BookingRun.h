@@ -19,6 +19,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/HttpPeer.h"
 #include "tests/support/RunQueries.h"
+#include "view/screens/booking/BookingScreens.h"
 #include "view/ui/panel/Informer.h"
 
 namespace app::bookingtest {
@@ -51,6 +52,8 @@ class BookingRun {
     app->ITEMS = std::make_unique<File>(app->env, "items.json");
     if (auto items = app->ITEMS->load()) app->ITEMS_OBJ = std::move(*items);
     rt->scenes.add("fixture", [] { return std::make_unique<eng::Scene>(); });
+    rt->scenes.add("lobby", [] { return std::make_unique<eng::Scene>(); });
+    booking::registerBookingScreens(rt->scenes, *app);
     EXPECT_TRUE(rt->gotoScreen("fixture", nlohmann::json::object()).ok());
     run(600);
   }

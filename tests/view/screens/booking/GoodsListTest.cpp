@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/view/screens/booking/BookingRun.h"
+#include "view/screens/booking/EditRecWin.h"
 #include "view/screens/booking/GoodsList.h"
 #include "view/screens/booking/Recordset.h"
+#include "view/ui/button/Button.h"
+#include "view/ui/cont/Stepper.h"
+#include "view/ui/cont/SwitchDot.h"
 
 namespace app::booking {
 namespace {
@@ -136,6 +140,89 @@ TEST(Recordset, TheLightModeListsActiveEntriesWithAnOptionOnAndBrowseAlsoWithdra
   EXPECT_EQ(ids(RecordsetMode::Full), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(ids(RecordsetMode::Light), (std::vector<int>{4}));
   EXPECT_EQ(ids(RecordsetMode::Browse), (std::vector<int>{2, 4}));
+}
+
+EditRecWin* entryEditor(BookingRun& run) { return dynamic_cast<EditRecWin*>(run.host().find("EditRecWin")); }
+
+TEST(EditRecWin, AnUntouchedNewEntryStoresTwoOptionsOff) {
+  GoodsFixture f("[]");
+  ASSERT_TRUE(f.run.line("tap \"+\""));
+  f.run.run(600);
+  ASSERT_TRUE(f.run.line("tap \"Товар\""));
+  ASSERT_TRUE(entryEditor(f.run));
+  EXPECT_TRUE(f.run.shows("Правка товара"));
+  ASSERT_TRUE(f.run.shot("edit-rec-win"));
+  ASSERT_TRUE(f.run.tapOn(entryEditor(f.run)->find("bBack")));
+  EXPECT_FALSE(entryEditor(f.run));
+  Value off = Value{{"status", false}, {"unit", 1}, {"val", 0}, {"price", 0}};
+  auto rec = f.file()[0];
+  EXPECT_EQ(rec["name"], "Товар");
+  EXPECT_EQ(rec["active"], 1);
+  EXPECT_EQ(rec["options"], Value::array({off, off}));
+  EXPECT_EQ(f.run.app->ITEMS_OBJ, f.file());
+}
+
+TEST(EditRecWin, TypedValuesTheUnitAndTheSwitchesReachTheFileAndTheRow) {
+  GoodsFixture f(kTwoSections);
+  ASSERT_TRUE(f.run.line("tap \"Цезарь\""));
+  auto* w = entryEditor(f.run);
+  ASSERT_TRUE(w);
+  // Both options start off: only their dimmed plates show.
+  EXPECT_FALSE(w->optionOn(0));
+  EXPECT_FALSE(w->find("unit1")->isVisible);
+  EXPECT_DOUBLE_EQ(w->find("option1")->alpha, 0.2);
+  ASSERT_TRUE(f.run.tapOn(w->find("option1")));
+  EXPECT_TRUE(w->optionOn(0));
+  EXPECT_TRUE(w->find("unit1")->isVisible);
+  EXPECT_DOUBLE_EQ(w->find("option1")->alpha, 0.3);
+  ASSERT_TRUE(f.run.script({"clear @nameField", "type @nameField \"Цезарь с курицей\"", "clear @val1",
+                            "type @val1 \"200\"", "clear @price1", "type @price1 \"1 350\""}));
+  auto& unit = dynamic_cast<StepperObjects&>(*w->find("unit1"));
+  ASSERT_TRUE(f.run.tapOn(&unit.bPlus()));
+  EXPECT_EQ(unit.getValue(), 2);
+  ASSERT_TRUE(f.run.tapOn(w->find("switch")));  // withdrawn
+  ASSERT_TRUE(f.run.tapOn(w->find("bBack")));
+  f.run.run(100);
+  auto rec = f.file()[2];
+  EXPECT_EQ(rec["name"], "Цезарь с курицей");
+  EXPECT_EQ(rec["active"], 0);
+  EXPECT_EQ(rec["options"][0], (Value{{"status", true}, {"unit", 2}, {"val", 200}, {"price", 1350}}));
+  EXPECT_EQ(rec["options"][1]["status"], false);
+  EXPECT_DOUBLE_EQ(f.row(3)->find("name")->alpha, 0.5);
+}
+
+TEST(EditRecWin, SwitchingAnOptionOffHidesItsControlsAndKeepsItsValuesOff) {
+  GoodsFixture f(kTwoSections);
+  ASSERT_TRUE(f.run.line("tap \"Оливье\""));
+  auto* w = entryEditor(f.run);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->optionOn(0));
+  EXPECT_TRUE(f.run.line("expect field @val1 \"200\""));
+  // A withdrawn entry's switch starts in its off look.
+  EXPECT_FALSE(dynamic_cast<SwitchDot&>(*w->find("switch")).getValue());
+  ASSERT_TRUE(f.run.tapOn(w->find("switch1")));
+  EXPECT_FALSE(w->optionOn(0));
+  EXPECT_FALSE(w->find("switch1")->isVisible);
+  EXPECT_DOUBLE_EQ(w->find("option1")->alpha, 0.2);
+  ASSERT_TRUE(f.run.tapOn(w->find("bBack")));
+  auto rec = f.file()[1];
+  EXPECT_EQ(rec["options"][0], (Value{{"status", false}, {"unit", 2}, {"val", 200}, {"price", 290}}));
+  EXPECT_EQ(rec["active"], 0);
+}
+
+TEST(EditRecWin, AHeaderHasNoSwitchAndStaysActive) {
+  GoodsFixture f(R"([{"id":1,"name":"Салаты","typo":"header","active":0,"used":0,"options":[]}])");
+  ASSERT_TRUE(f.run.line("tap \"Салаты\""));
+  auto* w = entryEditor(f.run);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(f.run.shows("Правка названия группы"));
+  EXPECT_FALSE(w->find("switch")->isVisible);
+  EXPECT_FALSE(w->find("option1"));
+  ASSERT_TRUE(f.run.script({"clear @nameField", "type @nameField \"Горячее\""}));
+  ASSERT_TRUE(f.run.tapOn(w->find("bBack")));
+  EXPECT_EQ(f.file()[0]["name"], "Горячее");
+  EXPECT_EQ(f.file()[0]["active"], 1);
+  EXPECT_EQ(f.file()[0]["options"], Value::array());
 }
 
 }  // namespace
