@@ -4,8 +4,11 @@
 #include "main/DisplayHelpers.h"
 #include "main/Layout.h"
 #include "main/Navigation.h"
+#include "model/booking/Vocabulary.h"
+#include "view/screens/booking/Day.h"
 #include "view/screens/booking/GoodsList.h"
 #include "view/screens/booking/MarkMonth.h"
+#include "view/screens/booking/PlacePic.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/Calendar.h"
@@ -78,6 +81,18 @@ void Rooms::create(eng::Group& view, const nlohmann::json& params) {
     std::function<void(Rooms&)> open;
   };
   std::vector<Entry> entries = {
+      {"Бронь по залам", "bDay",
+       [](Rooms& s) {
+         BookingViews* v = &s.views_;
+         App* a = &s.app_;
+         openWindow<Day>(*s.view_, s.app_, s.date_, [a, v](const DateTriple&) { remarkMonth(*a, *v); });
+       }},
+      {"Схема зала", "bSeats",
+       [](Rooms& s) {
+         BookingViews* v = &s.views_;
+         App* a = &s.app_;
+         openWindow<PlacePic>(*s.view_, s.app_, s.date_, kSeatRoom, [a, v](int) { remarkMonth(*a, *v); });
+       }},
       {"Список товаров", "bGoods", [](Rooms& s) { openWindow<GoodsList>(*s.view_, s.app_); }},
   };
   double bh = 100, gap = 20, by = H - 40 - entries.size() * (bh + gap) + gap;

@@ -35,8 +35,9 @@ class Window : public eng::Group {
   // A band across the top in the theme colour (or gradient) of `paintId`.
   eng::Rect& band(double height, const std::string& paintId, double alpha = 1,
                   const std::string& name = "header");
-  // The band's centred title.
-  void title(const std::string& text, double bandHeight, const std::string& fontId = "calOrderHeader");
+  // The band's title, centred on the screen; width: its wrap width (none: the screen's).
+  void title(const std::string& text, double bandHeight, const std::string& fontId = "calOrderHeader",
+             double width = 0);
   // "<" in style roomsButton: w x h at x, y.
   Button& backButton(double x, double y, double w, double h, Action action);
   App& app_;

@@ -19,6 +19,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/HttpPeer.h"
 #include "tests/support/RunQueries.h"
+#include "tools/mailrelay-peer/MailRelayPeer.h"
 #include "view/screens/booking/BookingScreens.h"
 #include "view/ui/panel/Informer.h"
 
@@ -28,6 +29,9 @@ struct Setup {
   std::string items;   // "items.json" in the documents; empty: the resource default
   std::string orders;  // "orders.json" in the documents; empty: none
   nlohmann::json settings = nlohmann::json::object();
+  // A loopback mail relay answering "OK" as mailRelayUrl, and a second peer
+  // as the online test's host, so the relay can go while the network stays.
+  bool relay = false;
 };
 
 class BookingRun {
@@ -41,6 +45,15 @@ class BookingRun {
     rt->trace.setKeep(true);
     if (!setup.items.empty()) put("items.json", setup.items);
     if (!setup.orders.empty()) put("orders.json", setup.orders);
+    if (setup.relay) {
+      relay = std::make_unique<peers::MailRelayPeer>();
+      probe = std::make_unique<peers::MailRelayPeer>();
+      EXPECT_TRUE(relay->start()) << relay->error();
+      EXPECT_TRUE(probe->start()) << probe->error();
+      relay->setSuccessReply("OK");
+      setup.settings["mailRelayUrl"] = relay->url();
+      setup.settings["onlineTestHost"] = "127.0.0.1:" + std::to_string(probe->port());
+    }
     Settings s;
     s.apply(setup.settings);
     app = std::make_unique<App>(*rt, s);
@@ -104,6 +117,7 @@ class BookingRun {
     return ::testing::AssertionSuccess();
   }
 
+  std::unique_ptr<peers::MailRelayPeer> relay, probe;
   testsup::TempSandbox sandbox;
   std::unique_ptr<eng::Runtime> rt;
   std::unique_ptr<App> app;
