@@ -113,6 +113,11 @@ TEST(Grid, TwoTapsInOnePlaceMakeABookingAndOpenItsForm) {
   EXPECT_TRUE(f.run.shows("п1"));
   EXPECT_TRUE(f.run.shows("10:00"));
   ASSERT_TRUE(f.run.shot("place"));
+  // A place's header names it in full.
+  ASSERT_TRUE(f.run.line("tap \"заП\""));
+  auto toasts = f.run.rt->trace.eventsOf("toast");
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_NE(toasts[0].dump().find("За печью"), std::string::npos) << toasts[0].dump();
   ASSERT_TRUE(f.tapCell(3, 2));
   EXPECT_TRUE(f.place.get()->marked(6, 2));
   EXPECT_TRUE(f.place.get()->marked(30, 2));
