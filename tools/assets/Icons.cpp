@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "tools/assets/Draw.h"
 #include "model/booking/Vocabulary.h"
+#include "tools/assets/Draw.h"
 #include "tools/assets/Palette.h"
 
 namespace assets {
@@ -709,19 +709,6 @@ bool blank(const std::string& path) {
   });
 }
 
-// Writes an RGB24 surface as JPEG and frees it.
-bool writeJpg(cairo_surface_t* s, const std::string& path) {
-  cairo_surface_flush(s);
-  SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormatFrom(
-      cairo_image_surface_get_data(s), cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
-      32, cairo_image_surface_get_stride(s), SDL_PIXELFORMAT_RGB888);
-  bool ok = surf && IMG_SaveJPG(surf, path.c_str(), 90) == 0;
-  if (!ok) std::fprintf(stderr, "make_assets: cannot write %s: %s\n", path.c_str(), SDL_GetError());
-  if (surf) SDL_FreeSurface(surf);
-  cairo_surface_destroy(s);
-  return ok;
-}
-
 // The start-up picture, 1080 x 1920, written as JPEG.
 bool splash(const std::string& path) {
   const int w = 1080, h = 1920;
@@ -753,7 +740,6 @@ bool splash(const std::string& path) {
   bool ok = writeJpeg(s, path, 90);
   cairo_surface_destroy(s);
   return ok;
-  return writeJpg(s, path);
 }
 
 // The venue's seat plan, 1280 x 960, written as JPEG: the hall, the piers on
@@ -799,7 +785,9 @@ bool plan(const std::string& path) {
     cairo_stroke(cr);
   }
   cairo_destroy(cr);
-  return writeJpg(s, path);
+  bool ok = writeJpeg(s, path, 90);
+  cairo_surface_destroy(s);
+  return ok;
 }
 
 bool saveJpg(cairo_surface_t* s, int w, int h, const std::string& path) {
