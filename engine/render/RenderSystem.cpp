@@ -3,20 +3,46 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 namespace eng {
+namespace {
 
-RenderSystem::RenderSystem(Trace* trace)
-    : prevMeasurer_(TextMeasurer::installed()), prevLoader_(BitmapLoader::installed()) {
+// The systems alive, oldest first, and what was installed before the first.
+struct Installs {
+  std::vector<RenderSystem*> live;
+  TextMeasurer* baseMeasurer = nullptr;
+  BitmapLoader* baseLoader = nullptr;
+};
+Installs& installs() {
+  static Installs s;
+  return s;
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Trace* trace) {
+  auto& s = installs();
+  if (s.live.empty()) {
+    s.baseMeasurer = TextMeasurer::installed();
+    s.baseLoader = BitmapLoader::installed();
+  }
+  s.live.push_back(this);
   images_.setTrace(trace);
   TextMeasurer::install(&TextLayouts::shared());
   BitmapLoader::install(&images_);
 }
 
 RenderSystem::~RenderSystem() {
-  if (TextMeasurer::installed() == &TextLayouts::shared()) TextMeasurer::install(prevMeasurer_);
-  if (BitmapLoader::installed() == &images_) BitmapLoader::install(prevLoader_);
+  auto& s = installs();
+  std::erase(s.live, this);
+  if (BitmapLoader::installed() == &images_)
+    BitmapLoader::install(s.live.empty() ? s.baseLoader : &s.live.back()->images());
+  // The measurer is one for all: it goes with the last system.
+  if (s.live.empty() && TextMeasurer::installed() == &TextLayouts::shared())
+    TextMeasurer::install(s.baseMeasurer);
 }
 
 RenderSystem::Collected RenderSystem::collect() {

@@ -1,6 +1,8 @@
 #pragma once
 // Installs the Pango text measurer and the SDL2_image picture loader for the
-// lifetime of this object, and puts back whatever was installed before.
+// lifetime of this object, and puts back whatever was installed before. Two
+// runs may overlap (a restart) and end in either order: the loader of the
+// newest one still alive stays installed, never one already gone.
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/TextLayouts.h"
 
@@ -29,8 +31,6 @@ class RenderSystem {
 
  private:
   ImageDecoder images_;
-  TextMeasurer* prevMeasurer_;
-  BitmapLoader* prevLoader_;
 };
 
 }  // namespace eng

@@ -1,13 +1,13 @@
-#include "engine/render/ImageDecoder.h"
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <cairo/cairo.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "engine/core/Trace.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/engine/render/Pixels.h"
 
@@ -90,7 +90,8 @@ TEST(ImageDecoder, CachesByPathUntilTheFileChanges) {
 TEST(ImageDecoder, CacheKeepsWithinItsBudget) {
   auto dir = rt::scratch();
   ImageDecoder dec(3 * 100 * 100 * 4);
-  for (int i = 0; i < 6; ++i) dec.load(writePng(dir / ("p" + std::to_string(i) + ".png"), 100, 100, 1, 0, 0, 1));
+  for (int i = 0; i < 6; ++i)
+    dec.load(writePng(dir / ("p" + std::to_string(i) + ".png"), 100, 100, 1, 0, 0, 1));
   EXPECT_LE(dec.cachedBytes(), 3u * 100 * 100 * 4);
   dec.load(dir / "p5.png");
   EXPECT_EQ(dec.decodeCount(), 6) << "the newest stays cached";
@@ -140,4 +141,29 @@ TEST(ImageDecoder, RenderSystemInstallsItForPictures) {
     EXPECT_EQ(&rs.images(), BitmapLoader::installed());
   }
   EXPECT_EQ(BitmapLoader::installed(), nullptr);
+}
+
+TEST(ImageDecoder, OverlappingSystemsEndingInEitherOrderLeaveNoneGoneInstalled) {
+  auto file = writePng(rt::scratch() / "p.png", 20, 10, 0, 0, 1, 1);
+  BitmapLoader* loaderBefore = BitmapLoader::installed();
+  TextMeasurer* measurerBefore = TextMeasurer::installed();
+  {
+    auto first = std::make_unique<RenderSystem>();
+    auto second = std::make_unique<RenderSystem>();
+    first.reset();  // the older run ends first
+    EXPECT_EQ(BitmapLoader::installed(), &second->images());
+    EXPECT_EQ(TextMeasurer::installed(), &TextLayouts::shared());
+    EXPECT_TRUE(Picture::fromFile(file));
+    second.reset();
+    EXPECT_EQ(BitmapLoader::installed(), loaderBefore);
+    EXPECT_EQ(TextMeasurer::installed(), measurerBefore);
+  }
+  {
+    auto first = std::make_unique<RenderSystem>();
+    auto second = std::make_unique<RenderSystem>();
+    second.reset();
+    EXPECT_EQ(BitmapLoader::installed(), &first->images());
+    first.reset();
+    EXPECT_EQ(BitmapLoader::installed(), loaderBefore);
+  }
 }

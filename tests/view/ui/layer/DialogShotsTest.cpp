@@ -7,11 +7,18 @@
 
 #include "tests/view/ui/layer/LayerRun.h"
 #include "view/ui/Shortcuts.h"
+#include "view/ui/cont/DigitKeyboard.h"
+#include "view/ui/layer/BlockBox.h"
+#include "view/ui/layer/BlockBoxUpdate.h"
 #include "view/ui/layer/CameraScreen.h"
+#include "view/ui/layer/GeoCheckScreen.h"
+#include "view/ui/layer/LayerBlockScreen.h"
 #include "view/ui/layer/LayerBox.h"
 #include "view/ui/layer/LayerBoxAction.h"
 #include "view/ui/layer/LayerBoxTap.h"
+#include "view/ui/layer/LayerCheckConnect.h"
 #include "view/ui/layer/LayerChoose.h"
+#include "view/ui/layer/LayerCountEdit.h"
 #include "view/ui/layer/LightBox.h"
 #include "view/ui/layer/LightBoxLayer.h"
 #include "view/ui/layer/PhonePanel.h"
@@ -86,6 +93,29 @@ TEST(DialogShots, EachLayer) {
          t.y = 500;
        }},
       {"busy", [](LayerRun& r) { setBusy(*r.app, true); }, 250},
+      {"block-box", [](LayerRun& r) { openLayer<BlockBox>(*r.app, 0.95, "4711"); }},
+      {"block-box-update",
+       [](LayerRun& r) {
+         openLayer<BlockBoxUpdate>(*r.app, "Доступна новая версия", "https://liventa.ru/app/");
+       }},
+      {"layer-block-screen", [](LayerRun& r) { openLayer<LayerBlockScreen>(*r.app); }},
+      {"check-connect",
+       [](LayerRun& r) {
+         r.line("net off");
+         openLayer<LayerCheckConnect>(*r.app, nullptr, "id-0042");
+       }},
+      {"geo-check", [](LayerRun& r) { openLayer<GeoCheckScreen>(*r.app); }},
+      {"count-edit",
+       [](LayerRun& r) {
+         openLayer<LayerCountEdit>(*r.app, Value{{"name", "Рама проходная"}, {"count", 12}});
+       }},
+      {"digit-keyboard",
+       [](LayerRun& r) {
+         auto& pad = r.rt->currentView()->insert(std::make_unique<DigitKeyboard>(*r.app, 600));
+         pad.x = 60;
+         pad.y = 300;
+         for (const char* k : {"1", "2", "5", "0"}) pad.addDigit(k);
+       }},
   };
   const auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "ui";
   std::filesystem::create_directories(dir);
