@@ -65,7 +65,8 @@ Place::Place(App& app, DateTriple date, int room, Done done)
     const RoomPlace& p = r->places[static_cast<size_t>(c - 1)];
     std::string full = p.name;
     App* a = &app_;
-    auto& b = insert(std::make_unique<Button>(app_, p.shortName, colW_, 80, "roomsButton",
+    // Up to ten columns share the width: a small font keeps the short names apart.
+    auto& b = insert(std::make_unique<Button>(app_, p.shortName, colW_, 80, "roomsPlaceButton",
                                               [a, full](const Value&) { a->rt.plugins.toast().show(full); }),
                      "place" + std::to_string(c));
     b.x = W / 5 + (c - 1) * (colW_ + 10);
