@@ -3,7 +3,6 @@
 //   FILE]
 // Prints "port N" as its first line, then one line per request, and serves
 // until SIGINT or SIGTERM.
-#include <cstdio>
 #include <iostream>
 
 #include "tools/catalogue-peer/CataloguePeer.h"
@@ -29,25 +28,8 @@ int main(int argc, char** argv) {
     std::cerr << "catalogue-peer: bad port\n";
     return 2;
   }
-  peers::blockEndSignals();
   peers::CataloguePeer peer(v.count("--fixture") ? v["--fixture"] : peers::CataloguePeer::defaultFixture(),
                             v.count("--user") ? v["--user"] : peers::CataloguePeer::kUserWord,
                             v.count("--editor") ? v["--editor"] : peers::CataloguePeer::kEditorWord);
-  if (v.count("--record") && !peer.setRecordFile(v["--record"])) {
-    std::cerr << "catalogue-peer: " << peer.error() << "\n";
-    return 1;
-  }
-  peer.setLogger([](const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  });
-  if (!peer.start(*port)) {
-    std::cerr << "catalogue-peer: " << peer.error() << "\n";
-    return 1;
-  }
-  std::printf("port %d\n", peer.port());
-  std::fflush(stdout);
-  peers::waitForEndSignal();
-  peer.stop();
-  return 0;
+  return peers::serve("catalogue-peer", peer, opts, *port);
 }

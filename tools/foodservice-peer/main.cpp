@@ -2,7 +2,6 @@
 //   foodservice-peer [--port N] [--host 127.0.0.1] [--fixture FILE] [--record FILE]
 // Prints "port N" as its first line, then one line per request, and serves
 // until SIGINT or SIGTERM.
-#include <cstdio>
 #include <iostream>
 
 #include "tools/foodservice-peer/FoodServicePeer.h"
@@ -27,24 +26,7 @@ int main(int argc, char** argv) {
     std::cerr << "foodservice-peer: bad port\n";
     return 2;
   }
-  peers::blockEndSignals();
   peers::FoodServicePeer peer(v.count("--fixture") ? v["--fixture"]
                                                    : peers::FoodServicePeer::defaultFixture());
-  if (v.count("--record") && !peer.setRecordFile(v["--record"])) {
-    std::cerr << "foodservice-peer: " << peer.error() << "\n";
-    return 1;
-  }
-  peer.setLogger([](const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-  });
-  if (!peer.start(*port)) {
-    std::cerr << "foodservice-peer: " << peer.error() << "\n";
-    return 1;
-  }
-  std::printf("port %d\n", peer.port());
-  std::fflush(stdout);
-  peers::waitForEndSignal();
-  peer.stop();
-  return 0;
+  return peers::serve("foodservice-peer", peer, opts, *port);
 }
