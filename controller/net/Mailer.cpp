@@ -85,4 +85,10 @@ void ServerConnect::send(const Value& data) {
   sender_.post(url_, std::move(msg), done_, owner_);
 }
 
+bool relayAccepted(const std::string& reply) {
+  static const std::string sent = "Message sent!";
+  if (reply == "OK") return true;
+  return reply.size() >= sent.size() && reply.compare(reply.size() - sent.size(), sent.size(), sent) == 0;
+}
+
 }  // namespace app

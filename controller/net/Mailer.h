@@ -29,6 +29,9 @@ inline constexpr const char* kNetworkError = "Network error!";
 // What the caller gets when nothing could be sent (no proof word, no secure
 // random id); the console says which.
 inline constexpr const char* kNotSent = "Mail not sent!";
+// One deployment has one relay, and relays answer a sent mail either "OK" or
+// a text ending in "Message sent!"; every other reply is a failure.
+bool relayAccepted(const std::string& reply);
 
 // Posts signed JSON messages and hands each reply text to its callback once.
 // Requests still in flight are cancelled when the sender is destroyed. Its

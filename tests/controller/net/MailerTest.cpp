@@ -168,6 +168,18 @@ TEST_F(MailerTest, NoCallbackIntoADeadOwnerOrAfterTheSenderIsGone) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST(RelayAcceptedTest, BothSuccessFormsAndNothingElse) {
+  struct Case {
+    const char* reply;
+    bool sent;
+  };
+  for (const Case& c : {Case{"OK", true}, Case{"Message sent!", true}, Case{"Mail: Message sent!", true},
+                        Case{"", false}, Case{"ok", false}, Case{"OK\n", false}, Case{"Message sent", false},
+                        Case{"Message sent! later", false}, Case{kNetworkError, false}, Case{kNotSent, false},
+                        Case{"403", false}})
+    EXPECT_EQ(relayAccepted(c.reply), c.sent) << '"' << c.reply << '"';
+}
+
 TEST(CryptoMeTest, IsTheMd5Hex) {
   EXPECT_EQ(cryptoMe(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(cryptoMe("abc"), "900150983cd24fb0d6963f7d28e17f72");

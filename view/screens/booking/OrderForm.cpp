@@ -274,7 +274,7 @@ void OrderForm::send() {
     if (choice == 1) {
       App* a = &s->app_;
       s->mailer_->sendMail(mail.subject, mail.body, [a](const std::string& reply) {
-        if (a->Inf) a->Inf->say(reply == "OK" ? "Заказ отправлен" : "Проблемы с отправкой");
+        if (a->Inf) a->Inf->say(relayAccepted(reply) ? "Заказ отправлен" : "Проблемы с отправкой");
       });
     } else if (choice == 2) {
       App& a = s->app_;

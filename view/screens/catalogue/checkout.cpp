@@ -193,9 +193,8 @@ void CheckoutScreen::send() {
 void CheckoutScreen::sent(const std::string& reply) {
   sending_ = false;
   checkFields();
-  const std::string ok = "Message sent!";
   App* a = &app_;
-  if (reply.size() >= ok.size() && reply.compare(reply.size() - ok.size(), ok.size(), ok) == 0) {
+  if (relayAccepted(reply)) {
     showFields(false);
     if (app_.blockScreen)
       app_.blockScreen->thankYouScreen([a] {

@@ -344,8 +344,12 @@ TEST(BookingForm, AWeddingGoesByMailWithItsMenuAndEscapedName) {
 TEST(BookingForm, ARelayThatFailsOrNoNetworkIsToldAndNothingGoes) {
   GridFixture f;
   ASSERT_TRUE(f.range(20, 23, 1));
+  // The other success form a relay may answer is a sent mail too.
   f.run.relay->setSuccessReply("Message sent!");
   ASSERT_TRUE(f.run.script({"tap @CalOrder.bSend", "wait 300", "tap \"Email\"", "wait 1000",
+                            "expect notice \"Заказ отправлен\" neutral"}));
+  f.run.relay->setSuccessReply("Queue full");
+  ASSERT_TRUE(f.run.script({"wait 2500", "tap @CalOrder.bSend", "wait 300", "tap \"Email\"", "wait 1000",
                             "expect notice \"Проблемы с отправкой\" neutral"}));
   f.run.relay->stop();
   ASSERT_TRUE(f.run.script({"tap @CalOrder.bSend", "wait 300", "tap \"Email\"", "wait 1000",
@@ -355,7 +359,7 @@ TEST(BookingForm, ARelayThatFailsOrNoNetworkIsToldAndNothingGoes) {
       {"net off", "tap @CalOrder.bSend", "wait 300", "expect notice \"Включите интернет\" critic"}));
   EXPECT_FALSE(f.run.rt->stage.overlayLayer().find("LayerChoose"));
   EXPECT_EQ(f.run.rt->trace.eventsOf("http").size(), sent);
-  EXPECT_EQ(f.run.relay->mails().size(), 1u);
+  EXPECT_EQ(f.run.relay->mails().size(), 2u);
 }
 
 TEST(BookingForm, ThePrinterGetsThePageByItsFullPath) {
