@@ -6,6 +6,7 @@
 #include "controller/info/Thanks.h"
 #include "controller/log/Log.h"
 #include "controller/net/Facebook.h"
+#include "controller/net/Mailer.h"
 #include "controller/net/NetworkStatus.h"
 #include "engine/host/Runtime.h"
 #include "engine/net/Reachability.h"
@@ -41,6 +42,8 @@ App::App(eng::Runtime& r, Settings s)
 }
 
 App::~App() {
+  // Mails still in flight end with the run, before the banner they would speak through.
+  mailer.reset();
   // The data set may still take its busy layer down: before the components.
   dataController.reset();
   // Components first: they may still call into the services below.

@@ -41,6 +41,7 @@ class Results;
 class Orders;
 class Connector;
 class JsonData;
+class Mailer;
 struct System;
 struct Stone;
 namespace booking {
@@ -160,6 +161,9 @@ class App : public eng::Tracked {
   // The run's downloader for loadUrl, set by the start-up (none before it).
   Download download;
   std::unique_ptr<Results> resultsDB;  // the trainer results store shared by the screens
+  // The run's mail sender (runMailer, main/Request.h): a mail a screen sent
+  // is the run's, so leaving the screen never cancels it.
+  std::unique_ptr<Mailer> mailer;
   // Singletons of the upper layers (banner, overlay, NFC reader): owned here
   // so that they die with the run, before the engine.
   std::vector<std::shared_ptr<void>> keep;

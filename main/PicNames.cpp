@@ -1,5 +1,7 @@
 #include "main/PicNames.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
 
@@ -19,7 +21,27 @@ std::string unique(Make make) {
     if (issued.insert(id).second) return id;
   }
 }
+bool pictureExtension(const std::string& name) {
+  auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  std::string ext = name.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  static const char* kExt[] = {"png", "jpg", "jpeg", "gif", "webp", "bmp"};
+  return std::any_of(std::begin(kExt), std::end(kExt), [&](const char* e) { return ext == e; });
+}
+
 }  // namespace
+
+std::optional<std::string> safePictureName(const std::string& address) {
+  std::string s = address;
+  if (auto q = s.find_first_of("?#"); q != std::string::npos) s.resize(q);
+  if (auto slash = s.rfind('/'); slash != std::string::npos) s = s.substr(slash + 1);
+  if (s.empty() || s[0] == '.' || s.find('\\') != std::string::npos) return std::nullopt;
+  if (std::any_of(s.begin(), s.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+    return std::nullopt;
+  if (!pictureExtension(s)) return std::nullopt;
+  return s;
+}
 
 std::string generateId(std::time_t now, bool asUnixTime) {
   if (asUnixTime) return std::to_string(static_cast<long long>(now));

@@ -2,6 +2,7 @@
 // Names for picture files: new ids, temporary download names, and the view
 // and preview variants of a catalogue picture.
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "main/Value.h"
@@ -18,6 +19,12 @@ std::string generateId(std::time_t now, bool asUnixTime);
 std::string tempPictureName();
 std::string fixPicName(const std::string& name);         // "_small" -> "_view"
 std::string fixPicNamePreview(const std::string& name);  // "_small" -> "_preview"
+// The last part of an address after its last "/", without query or
+// fragment; nothing when that is not a plain picture file name (no "..", no
+// hidden name, a picture extension). Pictures are downloaded into and deleted
+// from the documents under this name only, so neither can reach another
+// documents file ("id", "settings.db", "items.json").
+std::optional<std::string> safePictureName(const std::string& address);
 // True when two or more second-level entries of record.content have the
 // picture as the first element of their `icon` list.
 bool isTwinPics(const Value& record, const std::string& picture);

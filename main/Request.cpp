@@ -1,5 +1,6 @@
 #include "main/Request.h"
 
+#include "controller/net/Mailer.h"
 #include "engine/host/Runtime.h"
 #include "engine/net/Http.h"
 #include "main/App.h"
@@ -110,6 +111,15 @@ Download httpDownloader(App& app) {
 
 void loadUrl(App& app, const std::string& address, std::function<void(const std::string&)> callback) {
   loadUrl(app.env, app.download, address, std::move(callback));
+}
+
+Mailer& runMailer(App& app) {
+  const Settings& s = app.settings;
+  if (!app.mailer)
+    app.mailer = std::make_unique<Mailer>(app.rt.http, app.rt.trace, s.mailRelayUrl, s.mailProofWord);
+  else
+    app.mailer->retarget(s.mailRelayUrl, s.mailProofWord);
+  return *app.mailer;
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 namespace app {
 
 class App;
+class Mailer;
 
 using ReplyFn = std::function<void(const std::string& reply)>;
 
@@ -34,6 +35,11 @@ eng::Result<void> isOnline(App& app, const std::string& host = "");
 // One POST of a JSON text; `done` gets the reply text, or the error text after
 // a transport error.
 void RequestString(App& app, const std::string& address, const std::string& body, ReplyFn done = nullptr);
+
+// The run's mail sender, aimed at the relay and proof word the settings give
+// now. A mail sent through it completes whatever screen the user goes to; a
+// reply callback checks for itself that its screen is still there.
+Mailer& runMailer(App& app);
 
 // The run's downloader on its HTTP: a GET into the destination, reported once
 // (a non-2xx status is a failure); nothing is reported once the run is gone.

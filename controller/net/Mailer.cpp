@@ -79,6 +79,11 @@ void Mailer::sendMail(const std::string& subject, const std::string& htmlBody, R
   sender_.post(url_, std::move(msg), std::move(done), std::move(owner));
 }
 
+void Mailer::retarget(std::string relayUrl, std::string proofWord) {
+  url_ = std::move(relayUrl) + kEndpoint;
+  sender_.setProofWord(std::move(proofWord));
+}
+
 void ServerConnect::send(const Value& data) {
   Value msg = Value::object();
   msg["data"] = data;

@@ -50,6 +50,8 @@ class RelaySender {
   // nothing is sent: `done` hears kNotSent at once.
   void post(const std::string& url, Value message, Done done, std::weak_ptr<void> owner = {});
   size_t inFlight() const { return pending_.size(); }
+  // Later posts prove themselves with this word; posts in flight keep theirs.
+  void setProofWord(std::string word) { proof_ = std::move(word); }
   void setRandomSource(RandomBytes random) { random_ = std::move(random); }  // tests
 
  private:
@@ -76,6 +78,8 @@ class Mailer {
                 std::weak_ptr<void> owner = {});
   const std::string& endpoint() const { return url_; }
   RelaySender& sender() { return sender_; }
+  // Later mails go to this relay with this word; mails in flight are not touched.
+  void retarget(std::string relayUrl, std::string proofWord);
 
  private:
   RelaySender sender_;

@@ -201,6 +201,12 @@ void JsonData::deletePicture(const std::string& picture) {
   // The blank picture is the application's own resource, not the server's.
   if (picture.empty() || picture == app_.settings.defaultIconUrl) return;
   if (app_.connector) app_.connector->delPic(trimExtention(picture));
+  // Only a file the picture downloader could have written: a picture text
+  // naming "items.json" or "id" must not wipe the goods or the saved login.
+  if (safePictureName(picture) != picture) {
+    app_.console("@ JsonData: " + picture + " is no picture file name; no documents file deleted");
+    return;
+  }
   fileDelete(app_.env, picture);
 }
 

@@ -72,7 +72,12 @@ std::vector<Stone> Stones(App& app, int n) {
   app.console("@ Stone. " + std::to_string(n));
   const Value dictionary = LoadCfg(app.env, "dictionary").value_or(Value::object());
   app.runeLayouts = layoutsOf(LoadCfg(app.env, "layouts").value_or(Value::object()));
-  return drawStones(app.env, dictionaryIds(app.env, dictionary), app.runeLayouts, n);
+  auto drawn = drawStones(app.env, dictionaryIds(app.env, dictionary), app.runeLayouts, n);
+  // Every card made becomes the current one, so the last drawn is; a draw
+  // that draws nothing leaves no card, never the one of an earlier throw.
+  app.CUR_RUNE = drawn.empty() ? "" : drawn.back().id;
+  app.CUR_STONE = drawn.empty() ? nullptr : std::make_unique<Stone>(drawn.back());
+  return drawn;
 }
 
 }  // namespace app

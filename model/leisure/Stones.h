@@ -42,7 +42,8 @@ std::vector<Stone> drawStones(const Env& env, const std::vector<std::string>& ru
 Value layoutsOf(const Value& file);
 
 // Loads the dictionary and the layouts (kept in runeLayouts) and draws
-// (console "@ Stone. <n>").
+// (console "@ Stone. <n>"). The last card drawn becomes the run's current
+// one (CUR_RUNE, CUR_STONE); an empty draw leaves none.
 std::vector<Stone> Stones(App& app, int n);
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "model/catalogue/JsonData.h"
 #include "model/catalogue/Orders.h"
 #include "tests/e2e/CatalogueRun.h"
+#include "tests/support/Files.h"
 #include "view/screens/catalogue/CategoryInfo.h"
 #include "view/screens/catalogue/DataBrowser.h"
 #include "view/screens/catalogue/ObjectEditor.h"
@@ -206,6 +207,37 @@ TEST_F(AdminCard, DeletingAGoodAsksAndRemovesItFromTheServer) {
       run.script({"alert 1", "wait 1500", "expect notice \"Товар удален\"", "expect no-text \"Солянка\""}));
   EXPECT_TRUE(served(run, "rec12").is_null());
   EXPECT_FALSE(card(run));
+}
+
+TEST_F(AdminCard, DeletingAGoodDeletesOnlyAPictureFileNeverAnotherDocumentsFile) {
+  // Goods whose picture text names documents files of the run, and one plain picture.
+  const std::vector<std::pair<std::string, std::string>> goods = {
+      {"Первый", "items.json"}, {"Второй", "settings.db"}, {"Третий", "id"}, {"Четвёртый", "g4.png"}};
+  auto cat = run.shop.catalogue();
+  auto& list = cat["content"][0]["content"];
+  list = nlohmann::ordered_json::array();
+  for (size_t i = 0; i < goods.size(); ++i)
+    list.push_back(CatalogueRun::entry("g" + std::to_string(i + 1), goods[i].first, goods[i].second, true));
+  run.shop.setCatalogue(cat.dump());
+  ASSERT_TRUE(run.rt->fs.writeAtomic(run.documents("id"), "[\"login\",\"\",\"token\"]"));
+  ASSERT_TRUE(run.rt->fs.writeAtomic(run.documents("g4.png"), testsup::readFile(kPhoto)));
+  const std::string items = testsup::readFile(run.documents("items.json"));
+  ASSERT_FALSE(items.empty());
+  ASSERT_TRUE(run.rt->fs.exists(run.documents("settings.db")));
+
+  ASSERT_TRUE(run.script({"open catalog", "wait 1500", "tap \"Супы\"", "wait 1200"}));
+  for (const auto& [name, picture] : goods) {
+    SCOPED_TRACE(picture);
+    ASSERT_TRUE(run.script({"tap \"" + name + "\"", "wait 1200", "tap @overlay.ObjectInfo.naviBar.more",
+                            "wait 300", "tap @overlay.ObjectInfo.moreButtons.cross", "wait 300", "alert 1",
+                            "wait 1500", "expect no-text \"" + name + "\""}));
+  }
+  EXPECT_EQ(testsup::readFile(run.documents("items.json")), items);
+  EXPECT_TRUE(run.rt->fs.exists(run.documents("settings.db")));
+  EXPECT_EQ(testsup::readFile(run.documents("id")), "[\"login\",\"\",\"token\"]");
+  EXPECT_FALSE(run.rt->fs.exists(run.documents("g4.png")));
+  EXPECT_EQ(run.consoleCount("@ JsonData: items.json is no picture file name; no documents file deleted"), 1);
+  EXPECT_TRUE(run.shop.catalogue()["content"][0]["content"].empty());
 }
 
 TEST_F(AdminCard, CancelledDeletionKeepsTheGood) {

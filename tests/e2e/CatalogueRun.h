@@ -35,6 +35,18 @@ struct CatalogueRun : TerminalRun {
     for (auto& e : events("console")) n += e["line"] == line;
     return n;
   }
+  // A shown catalogue entry as the server keeps it; a good also has a price and a unit.
+  static nlohmann::ordered_json entry(const std::string& id, const std::string& name, const std::string& icon,
+                                      bool good) {
+    nlohmann::ordered_json e{{"id", id},        {"name", name},
+                             {"descr", ""},     {"icon", {icon}},
+                             {"isActive", "1"}, {"content", nlohmann::ordered_json::array()}};
+    if (good) {
+      e["price"] = 10;
+      e["item"] = 1;
+    }
+    return e;
+  }
   eng::DisplayObject* overlay(const std::string& name) const { return rt->stage.overlayLayer().find(name); }
   std::vector<std::string> notices() const { return testsup::traced(*rt, "notice", "text"); }
   std::string lastNoticeKind() const {

@@ -97,6 +97,32 @@ TEST(CatalogueScreens, AdminPlusMakesHiddenEntriesOnTheServer) {
   EXPECT_EQ(run.shop.calls("uploadFile").back().role, "editor");
 }
 
+TEST(CatalogueScreens, AddingAnEntryScrollsTheListToItsEnd) {
+  for (int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    CatalogueRun run(true);
+    // Twelve sections, the first with twelve goods: both lists are longer than the screen.
+    auto cat = nlohmann::ordered_json::object();
+    cat["content"] = nlohmann::ordered_json::array();
+    for (int i = 1; i <= 12; ++i) {
+      const std::string n = std::to_string(i);
+      auto section = CatalogueRun::entry("s" + n, "Раздел " + n, "blank.png", false);
+      for (int k = 1; i == 1 && k <= 12; ++k)
+        section["content"].push_back(
+            CatalogueRun::entry("g" + std::to_string(k), "Товар " + std::to_string(k), "blank.png", true));
+      cat["content"].push_back(section);
+    }
+    run.shop.setCatalogue(cat.dump());
+    ASSERT_TRUE(run.script({"open catalog", "wait 1500", "expect text \"Раздел 1\""}));
+    if (level == 2) ASSERT_TRUE(run.script({"tap \"Раздел 1\"", "wait 1200", "expect text \"Товар 1\""}));
+    ASSERT_TRUE(run.line(level == 1 ? "tap @mainRow.plus" : "tap @sectionRow.plus"));
+    run.run(1000);
+    auto* box = run.browser()->scrollBox();
+    ASSERT_GT(box->lastY, box->_H);
+    EXPECT_NEAR(box->getPosition(), -(box->lastY - box->_H), 1);
+  }
+}
+
 TEST(BasketScreen, EmptyBasket) {
   CatalogueRun run;
   ASSERT_TRUE(run.script({"open basket", "wait 800", "expect screen basket", "expect text \"0 руб.\"",

@@ -68,6 +68,20 @@ TEST(Checkout, AnEmptyBasketKeepsTheButtonOff) {
   EXPECT_TRUE(dynamic_cast<Button*>(bar->find("order"))->disabled);
 }
 
+TEST(Checkout, EitherSuccessReplyOfTheRelayThanks) {
+  for (const char* reply : {"OK", "Message sent!", "Заказ 12: Message sent!"}) {
+    SCOPED_TRACE(reply);
+    CheckoutRun run;
+    run.relay.setSuccessReply(reply);
+    ASSERT_TRUE(run.script({"open checkout", "wait 800"}));
+    ASSERT_TRUE(run.fill("Анна", "89161234567", "Невский 1"));
+    ASSERT_TRUE(run.script({"tap \"ЗАКАЗАТЬ\"", "wait 1500", "expect screen checkout"}));
+    auto veils = testsup::traced(*run.rt, "veil", "name");
+    EXPECT_NE(std::find(veils.begin(), veils.end(), "thankYouScreen"), veils.end());
+    EXPECT_FALSE(run.rt->native.alerts().top());
+  }
+}
+
 TEST(Checkout, ASentOrderThanksAndTheMailCarriesTheEscapedDetails) {
   CheckoutRun run;
   ASSERT_TRUE(run.script({"open checkout", "wait 800"}));
@@ -143,14 +157,42 @@ TEST(Checkout, OtherRepliesChangeNothing) {
   EXPECT_FALSE(run.rt->native.alerts().top());
 }
 
-TEST(Checkout, LeavingWhileTheMailIsOnItsWayTouchesNothing) {
+TEST(Checkout, AnOrderSentJustBeforeLeavingStillGoesAndIsTold) {
+  // A slow relay, and the user leaves at once: "open" replaces the screen in
+  // the same instant; the back button acts after its press, by which time
+  // the loopback answer has come to the screen still shown.
+  struct Case {
+    const char* leave;
+    bool veil;
+  };
+  for (const Case c : {Case{"open basket", false}, Case{"tap @bottomBar.back", true}}) {
+    SCOPED_TRACE(c.leave);
+    CheckoutRun run;
+    run.relay.setReplyDelay(std::chrono::milliseconds(500));
+    ASSERT_TRUE(run.script({"open checkout", "wait 800"}));
+    ASSERT_TRUE(run.fill("Анна", "89161234567", "Невский 1"));
+    ASSERT_TRUE(run.script({"tap \"ЗАКАЗАТЬ\"", c.leave, "wait 1500", "expect screen basket"}));
+    ASSERT_EQ(run.relay.mails().size(), 1u);
+    EXPECT_EQ(run.relay.mails()[0].subject, "Анна | Невский 1 | 550 руб.");
+    // A screen that is gone gets no veil: the notice tells instead.
+    auto veils = testsup::traced(*run.rt, "veil", "name");
+    EXPECT_EQ(std::find(veils.begin(), veils.end(), "thankYouScreen") != veils.end(), c.veil);
+    auto notices = run.notices();
+    EXPECT_EQ(std::find(notices.begin(), notices.end(), "Заказ отправлен") != notices.end(), !c.veil);
+  }
+}
+
+TEST(Checkout, AnOrderLostAfterLeavingStillAlerts) {
   CheckoutRun run;
+  run.app->settings.mailRelayUrl = "http://127.0.0.1:" + std::to_string(testsup::closedPort()) + "/";
   ASSERT_TRUE(run.script({"open checkout", "wait 800"}));
   ASSERT_TRUE(run.fill("Анна", "89161234567", "Невский 1"));
-  dynamic_cast<screens::CheckoutScreen*>(run.rt->scenes.current())->send();
-  ASSERT_TRUE(run.script({"open basket", "wait 1500"}));
+  ASSERT_TRUE(run.script({"tap \"ЗАКАЗАТЬ\"", "open basket", "wait 1500", "expect screen basket"}));
+  auto* a = run.rt->native.alerts().top();
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->title, "Нет связи");
   auto veils = testsup::traced(*run.rt, "veil", "name");
-  EXPECT_EQ(std::find(veils.begin(), veils.end(), "thankYouScreen"), veils.end());
+  EXPECT_EQ(std::find(veils.begin(), veils.end(), "noConnectScreen"), veils.end());
 }
 
 TEST(OrderMail, SubjectKeepsToOneLine) {

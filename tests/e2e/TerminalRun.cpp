@@ -23,7 +23,7 @@ TerminalRun::TerminalRun(RunSetup setup) {
   eng::Options o;
   o.headless = true;
   o.sandbox = sandbox.path();
-  o.resources = LIVENTA_SOURCE_DIR;
+  o.resources = setup.resources.empty() ? std::filesystem::path(LIVENTA_SOURCE_DIR) : setup.resources;
   o.platform = setup.platform;
   rt = std::make_unique<eng::Runtime>(o);
   testsup::failOnThemeFallback(rt->trace);

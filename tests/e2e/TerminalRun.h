@@ -25,6 +25,7 @@ struct RunSetup {
   bool simulator = false;          // a device unless a scenario asks for the simulator
   nlohmann::json fixture;          // null: the demo fixture
   bool start = true;               // run the start-up at once
+  std::filesystem::path resources;  // the folder holding "data/"; empty: the source tree
 };
 
 class TerminalRun {

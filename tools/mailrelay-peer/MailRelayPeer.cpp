@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <thread>
 
 namespace peers {
 
@@ -49,6 +50,11 @@ void MailRelayPeer::setSuccessReply(std::string text) {
   successReply_ = std::move(text);
 }
 
+void MailRelayPeer::setReplyDelay(std::chrono::milliseconds delay) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  delay_ = delay;
+}
+
 std::vector<Mail> MailRelayPeer::mails() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return mails_;
@@ -68,6 +74,18 @@ std::string MailRelayPeer::md5Hex(const std::string& text) {
 }
 
 Reply MailRelayPeer::handle(const Request& r) {
+  Reply reply = answer(r);
+  std::chrono::milliseconds delay;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    delay = delay_;
+  }
+  // Each connection has its own thread: a slow answer holds only its own.
+  if (delay.count() > 0) std::this_thread::sleep_for(delay);
+  return reply;
+}
+
+Reply MailRelayPeer::answer(const Request& r) {
   if (r.method != "POST") return textReply(405, "Method not allowed");
   nlohmann::json msg = nlohmann::json::parse(r.body, nullptr, false);
   if (msg.is_discarded() || !msg.is_object() || !isText(msg, "opid") || !isText(msg, "hash"))

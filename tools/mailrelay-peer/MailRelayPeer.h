@@ -4,7 +4,8 @@
 // and, at any other path, the data messages {"data", "opid", "hash"}. The
 // hash must be the lower-case MD5 hex of opid followed by the proof word; an
 // opid is accepted once only. Accepted mails are kept (GET /__mails) and
-// answered with the success text ("Message sent!" unless set).
+// answered with the success text ("Message sent!" unless set), after the
+// reply delay when one is set (a slow relay).
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,8 @@ class MailRelayPeer {
 
   // The text answered for an accepted message (the booking forms expect "OK").
   void setSuccessReply(std::string text);
+  // Every answer waits this long (real time); an accepted mail is kept first.
+  void setReplyDelay(std::chrono::milliseconds delay);
   std::vector<Mail> mails() const;
 
   std::vector<Request> requests() const { return server_.requests(); }
@@ -58,10 +61,12 @@ class MailRelayPeer {
 
  private:
   Reply handle(const Request& r);
+  Reply answer(const Request& r);
 
   const std::string proofWord_;
   mutable std::mutex mutex_;
   std::string successReply_ = kDefaultSuccessReply;
+  std::chrono::milliseconds delay_{0};
   std::set<std::string> seenOpids_;
   std::vector<Mail> mails_;
   LoopbackServer server_;

@@ -15,7 +15,9 @@ namespace app::e2e {
 struct LeisureRun : TerminalRun {
   explicit LeisureRun(const LocalTime& now = {2026, 3, 7, 10, 0, 0})
       : LeisureRun(nlohmann::json::object(), now) {}
-  LeisureRun(const nlohmann::json& settings, std::optional<LocalTime> now) : TerminalRun(setup()) {
+  LeisureRun(const nlohmann::json& settings, std::optional<LocalTime> now,
+             const std::filesystem::path& resources = {})
+      : TerminalRun(setup(resources)) {
     app->settings.raw.update(settings);
     app->settings.analyticsKey = "test-analytics-key";
     registerLeisureScreens(rt->scenes, *app);
@@ -23,9 +25,10 @@ struct LeisureRun : TerminalRun {
     start();
     run(2500);  // the start-up's notice is gone
   }
-  static RunSetup setup() {
+  static RunSetup setup(const std::filesystem::path& resources) {
     RunSetup s;
     s.start = false;
+    s.resources = resources;
     return s;
   }
   std::filesystem::path shot(const std::string& name) {

@@ -13,6 +13,7 @@
 #include "model/load/Article.h"
 #include "model/load/Loaders.h"
 #include "tests/e2e/leisure/LeisureRun.h"
+#include "tests/support/Files.h"
 #include "view/ui/layer/LayerInput.h"
 #include "view/ui/panel/BottomPanel.h"
 #include "view/ui/text/Text.h"
@@ -124,6 +125,23 @@ TEST(RuneAction, ASingleRuneThrowOpensTheRune) {
   // The back of "action" for a single rune is the lobby.
   ASSERT_TRUE(
       run.script({"open action", "wait 700", "tap @header.back_btn", "wait 700", "expect screen lobby"}));
+}
+
+TEST(RuneAction, AThrowThatDrawsNothingShowsNoCardNotTheLastOne) {
+  testsup::LinkedResources res(LIVENTA_SOURCE_DIR);
+  LeisureRun run(nlohmann::json::object(), LocalTime{2026, 3, 7, 10, 0, 0}, res.path());
+  ASSERT_TRUE(run.script({"open action", "wait 700", "tap @bag", "wait 1500", "expect screen rune"}));
+  ASSERT_EQ(run.app->STONES.size(), 1u);
+  const Stone first(run.app->env, run.app->STONES[0].id);
+  ASSERT_TRUE(run.script({"wait 2500", "expect text \"" + first.header + "\""}));
+  // A dictionary without runes: the next throw draws nothing.
+  res.put("data/ru/_interface/dictionary.json", R"({"runes":[]})");
+  ASSERT_TRUE(
+      run.script({"open action", "wait 700", "tap @bag", "wait 1500", "expect screen rune", "wait 2500"}));
+  EXPECT_TRUE(run.app->STONES.empty());
+  EXPECT_EQ(run.app->CUR_RUNE, "");
+  EXPECT_FALSE(run.app->CUR_STONE);
+  EXPECT_TRUE(run.line("expect no-text \"" + first.header + "\""));
 }
 
 TEST(RuneAction, TheQuestionGoesIntoTheLog) {

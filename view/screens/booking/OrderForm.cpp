@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "controller/net/Mailer.h"
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "main/Money.h"
@@ -47,10 +48,7 @@ OrderForm::OrderForm(App& app, std::string kind, OrderPtr order, Done done, bool
       order_(std::move(order)),
       done_(std::move(done)),
       isNew_(isNew),
-      seat_(seat) {
-  mailer_ = std::make_unique<Mailer>(app_.rt.http, app_.rt.trace, app_.settings.mailRelayUrl,
-                                     app_.settings.mailProofWord);
-}
+      seat_(seat) {}
 
 OrderForm::~OrderForm() = default;
 
@@ -272,8 +270,10 @@ void OrderForm::send() {
     if (!s) return;
     s->showFields(true);
     if (choice == 1) {
+      // The run's sender: closing the form before the relay answers loses
+      // neither the mail nor its notice.
       App* a = &s->app_;
-      s->mailer_->sendMail(mail.subject, mail.body, [a](const std::string& reply) {
+      runMailer(*a).sendMail(mail.subject, mail.body, [a](const std::string& reply) {
         if (a->Inf) a->Inf->say(relayAccepted(reply) ? "Заказ отправлен" : "Проблемы с отправкой");
       });
     } else if (choice == 2) {

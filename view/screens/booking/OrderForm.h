@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "controller/net/Mailer.h"
 #include "engine/core/Lifetime.h"
 #include "engine/native/NativeField.h"
 #include "model/booking/Orders.h"
@@ -69,7 +68,6 @@ class OrderForm : public Window {
   std::vector<eng::Weak<eng::DisplayObject>> controls_;
   eng::Weak<eng::NativeField> count_, prepay_, name_, phone_, notes_;
   std::unique_ptr<InputFieldController> ifc_;
-  std::unique_ptr<Mailer> mailer_;
   ScrollBox* menuBox_ = nullptr;
   TextBar* menuBar_ = nullptr;
   Text* charge_ = nullptr;

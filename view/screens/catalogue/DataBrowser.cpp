@@ -139,7 +139,8 @@ void DataBrowser::add(const RecordPtr& entry, bool clone) {
              entry->id(), true, 8);
     box->ok();
   }
-  if (auto* b = scrollBox()) b->scrollTo(1e9, 300);
+  // The new entry is last: show the end of the list (toEnd, as positions run negative).
+  if (auto* b = scrollBox()) b->toEnd();
   if (showObjectInfo_) showObjectInfo_(entry, level == 1, level == 1);
 }
 

@@ -9,6 +9,7 @@
 #include "main/Encoding.h"
 #include "main/Layout.h"
 #include "main/Navigation.h"
+#include "main/Request.h"
 #include "model/catalogue/Orders.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
@@ -38,11 +39,7 @@ std::unique_ptr<db::Settings> settingsDb(App& app) {
 
 }  // namespace
 
-CheckoutScreen::CheckoutScreen(App& app)
-    : app_(app),
-      mailer_(std::make_unique<Mailer>(app.rt.http, app.rt.trace, app.settings.mailRelayUrl,
-                                       app.settings.mailProofWord)),
-      lift_(std::make_unique<InputFieldController>(app)) {}
+CheckoutScreen::CheckoutScreen(App& app) : app_(app), lift_(std::make_unique<InputFieldController>(app)) {}
 
 CheckoutScreen::~CheckoutScreen() = default;
 
@@ -122,7 +119,11 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
   App* a = &app_;
   uikit::add(bar,
              std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH,
-                                         [a](const Value&) { gotoScreen(*a, "basket"); }),
+                                         [this, a, token](const Value&) {
+                                           // Left from the tap on: a late answer gets no veil.
+                                           if (!token.expired()) leaving_ = true;
+                                           gotoScreen(*a, "basket");
+                                         }),
              "back");
   auto& order =
       uikit::add(bar,
@@ -140,7 +141,9 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
 void CheckoutScreen::show(eng::ScenePhase phase) { showFields(phase == eng::ScenePhase::Did); }
 
 void CheckoutScreen::hide(eng::ScenePhase phase) {
-  if (phase == eng::ScenePhase::Will) showFields(false);
+  if (phase != eng::ScenePhase::Will) return;
+  leaving_ = true;
+  showFields(false);
 }
 
 void CheckoutScreen::showFields(bool on) {
@@ -182,12 +185,23 @@ void CheckoutScreen::send() {
   checkFields();
   const double total = app_.orders->getTotal();
   auto token = lifeToken();
-  mailer_->sendMail(
-      mailSubject(name, address, total), mailBody(name, phone, address, total, app_.orders->getHTML()),
-      [this, token](const std::string& reply) {
-        if (!token.expired()) sent(reply);
-      },
-      token);
+  App* a = &app_;
+  // The run's sender: the order goes even when the user leaves at once.
+  runMailer(app_).sendMail(mailSubject(name, address, total),
+                           mailBody(name, phone, address, total, app_.orders->getHTML()),
+                           [this, a, token](const std::string& reply) {
+                             if (!token.expired() && !leaving_) return sent(reply);
+                             sentAway(*a, reply);
+                           });
+}
+
+void CheckoutScreen::sentAway(App& app, const std::string& reply) {
+  if (relayAccepted(reply)) {
+    if (app.Inf) app.Inf->say("Заказ отправлен");
+    if (app.Stat) app.Stat->add("purchase");
+  } else if (reply == "403" || reply == kNetworkError) {
+    app.rt.native.alerts().show("Нет связи", "Проверьте подключение и повторите заказ", {"OK"});
+  }
 }
 
 void CheckoutScreen::sent(const std::string& reply) {

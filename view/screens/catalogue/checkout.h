@@ -3,7 +3,9 @@
 // (kept in "settings.db" and filled in again next time), the order table and
 // the total; "ЗАКАЗАТЬ" saves the basket and sends the order as an HTML mail
 // through the mail relay. A sent order ends on the thank-you veil; a lost one
-// on the no-connection veil with an alert. The basket keeps its lines.
+// on the no-connection veil with an alert. The mail is the run's: when the
+// relay answers after the screen was left, the answer is told by a notice or
+// the alert instead of a veil. The basket keeps its lines.
 #include <memory>
 #include <string>
 
@@ -15,7 +17,6 @@ class App;
 class Button;
 class FormField;
 class InputFieldController;
-class Mailer;
 }  // namespace app
 
 namespace app::screens {
@@ -32,8 +33,10 @@ class CheckoutScreen : public eng::Scene {
   // line and no mail is on its way.
   void checkFields();
   void send();
-  // The relay's answer to the order mail.
+  // The relay's answer to the order mail while the screen is shown.
   void sent(const std::string& reply);
+  // The answer once the screen is gone or going: what the user must still hear.
+  static void sentAway(App& app, const std::string& reply);
 
   // Subject and body of the order mail from the details as typed.
   static std::string mailSubject(const std::string& name, const std::string& address, double total);
@@ -45,9 +48,9 @@ class CheckoutScreen : public eng::Scene {
   std::string text(const eng::Weak<FormField>& f) const;
 
   App& app_;
-  std::unique_ptr<Mailer> mailer_;
   std::unique_ptr<InputFieldController> lift_;
   bool sending_ = false;
+  bool leaving_ = false;  // from the back tap or the start of its hide on
   eng::Weak<eng::Group> view_;
   eng::Weak<FormField> name_, phone_, address_;
   eng::Weak<Button> orderBtn_;

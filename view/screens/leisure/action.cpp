@@ -89,8 +89,7 @@ void RuneAction::throwRunes() {
   if (app_.Log)
     app_.Log->add("Бросок руны", Value{{"layout", n}, {"stones", stones}, {"question", question}});
   if (n == 1) {
-    app_.CUR_RUNE = app_.STONES.empty() ? "" : app_.STONES.front().id;
-    if (!app_.STONES.empty()) app_.CUR_STONE = std::make_unique<Stone>(app_.STONES.front());
+    // The draw made its one card (or none) the current one.
     if (app_.Stat) app_.Stat->add("Бросок руны:", Value(app_.CUR_RUNE));
     gotoScreen(app_, "rune");
   } else {

@@ -12,6 +12,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Shapes.h"
+#include "main/PicNames.h"
 
 namespace app {
 
@@ -62,11 +63,10 @@ class Pic : public eng::Group {
   // resources and the blank picture).
   const std::string& fileName() const { return fileName_; }
 
-  // The last part of an address after its last "/", without query or
-  // fragment; nothing when that is not a plain picture file name (no "..",
-  // no hidden name, a picture extension), so a download can never replace
-  // another documents file.
-  static std::optional<std::string> safeFileName(const std::string& address);
+  // The documents file a download of the address is kept in (safePictureName).
+  static std::optional<std::string> safeFileName(const std::string& address) {
+    return safePictureName(address);
+  }
 
  private:
   void choose();

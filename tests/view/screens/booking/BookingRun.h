@@ -32,6 +32,7 @@ struct Setup {
   // A loopback mail relay answering "OK" as mailRelayUrl, and a second peer
   // as the online test's host, so the relay can go while the network stays.
   bool relay = false;
+  std::filesystem::path resources;  // the folder holding "data/"; empty: the source tree
 };
 
 class BookingRun {
@@ -40,7 +41,7 @@ class BookingRun {
     eng::Options o;
     o.headless = true;
     o.sandbox = sandbox.path();
-    o.resources = LIVENTA_SOURCE_DIR;
+    o.resources = setup.resources.empty() ? std::filesystem::path(LIVENTA_SOURCE_DIR) : setup.resources;
     rt = std::make_unique<eng::Runtime>(o);
     rt->trace.setKeep(true);
     if (!setup.items.empty()) put("items.json", setup.items);

@@ -378,13 +378,27 @@ TEST(BookingForm, ThePrinterGetsThePageByItsFullPath) {
 }
 
 TEST(BookingForm, AReplyAfterTheFormClosedTouchesNothing) {
-  GridFixture f;
-  ASSERT_TRUE(f.range(20, 23, 1));
-  ASSERT_TRUE(f.run.script({"tap @CalOrder.bSend", "wait 300", "tap \"Email\""}));
-  f.form()->remove("delete");
-  eng::flushRemoved();
-  f.run.run(1500);
-  EXPECT_TRUE(f.stored().empty());
+  // A slow relay: the form is closed at once after "Email", by "<" (stored) or "Х" (not).
+  struct Case {
+    const char* close;
+    size_t stored;
+  };
+  for (const Case c : {Case{"tap @CalOrder.bBack", 1}, Case{"tap \"Х\"", 0}}) {
+    SCOPED_TRACE(c.close);
+    GridFixture f;
+    f.run.relay->setReplyDelay(std::chrono::milliseconds(500));
+    ASSERT_TRUE(f.range(20, 23, 1));
+    // The choice is made once the dialog has faded out (400 ms): the form closes in that instant.
+    ASSERT_TRUE(f.run.script({"tap @CalOrder.bSend", "wait 300", "tap \"Email\"", "wait 400", c.close}));
+    EXPECT_FALSE(f.form());
+    const std::string before = testsup::readFile(f.run.documents("orders.json"));
+    // The mail still goes and is told; the booking stays as the form left it.
+    ASSERT_TRUE(f.run.script({"wait 1500", "expect notice \"Заказ отправлен\" neutral"}));
+    ASSERT_EQ(f.run.relay->mails().size(), 1u);
+    EXPECT_EQ(f.run.relay->mails()[0].subject, "07 Июня 24 ● 18:30 -- Не определено");
+    EXPECT_EQ(f.stored().size(), c.stored);
+    EXPECT_EQ(testsup::readFile(f.run.documents("orders.json")), before);
+  }
 }
 
 TEST(Booking, ARestartShowsTheRoomLitAgain) {

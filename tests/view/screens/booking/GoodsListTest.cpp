@@ -101,10 +101,21 @@ TEST(GoodsList, AWithdrawnEntryShowsAtHalfAlpha) {
 }
 
 TEST(GoodsList, TheBackButtonClosesItAndNoListMeansAnEmptyArea) {
-  GoodsFixture f(kTwoSections);
-  ASSERT_TRUE(f.run.line("tap \"<\""));
-  EXPECT_FALSE(f.editor.get());
-  EXPECT_FALSE(f.run.shows("Оливье"));
+  // No "items.json" in the documents nor in the resources.
+  testsup::LinkedResources res(LIVENTA_SOURCE_DIR);
+  res.remove("data/ru/_interface/items.json");
+  BookingRun run({.resources = res.path()});
+  ASSERT_FALSE(std::filesystem::exists(run.documents("items.json")));
+  eng::Weak<GoodsList> editor = &openWindow<GoodsList>(run.host(), *run.app);
+  run.run(100);
+  ASSERT_TRUE(editor.get());
+  EXPECT_TRUE(run.shows("Меню"));
+  EXPECT_FALSE(editor.get()->records());
+  EXPECT_FALSE(run.shows("+"));
+  EXPECT_FALSE(std::filesystem::exists(run.documents("items.json")));
+  ASSERT_TRUE(run.line("tap \"<\""));
+  EXPECT_FALSE(editor.get());
+  EXPECT_FALSE(run.shows("Меню"));
 }
 
 TEST(Recordset, DestroyedWhileARowFadesNothingRuns) {

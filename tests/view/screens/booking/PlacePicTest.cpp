@@ -129,6 +129,19 @@ TEST(SeatMap, TheMailNamesTheSeatAndTheTypedTime) {
   EXPECT_NE(mails[0].body.find("&lt;b&gt;Анна&lt;/b&gt;"), std::string::npos);
 }
 
+TEST(SeatMap, AMailSentJustBeforeTheFormClosesStillGoesAndIsTold) {
+  SeatFixture f;
+  f.run.relay->setReplyDelay(std::chrono::milliseconds(500));
+  ASSERT_TRUE(f.tapSeat(5));
+  ASSERT_TRUE(
+      f.run.script({"tap @PosunaOrder.bSend", "wait 300", "tap \"Email\"", "wait 400", "tap @PosunaOrder.bBack"}));
+  EXPECT_FALSE(f.run.host().find("PosunaOrder"));
+  ASSERT_TRUE(f.run.script({"wait 1500", "expect notice \"Заказ отправлен\" neutral"}));
+  ASSERT_EQ(f.run.relay->mails().size(), 1u);
+  EXPECT_EQ(f.run.relay->mails()[0].subject, "07 Июня 24 ● 00:00 -- POSUNA, A5");
+  EXPECT_TRUE(f.booked(5));
+}
+
 TEST(SeatMap, OfflineTheFormAsksForTheNetworkAndARelayOffIsAProblem) {
   SeatFixture f;
   ASSERT_TRUE(f.tapSeat(3));
