@@ -1,9 +1,11 @@
-#include "tools/mailrelay-peer/MailRelayPeer.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <thread>
+
 #include "tests/tools/support/PeerProcess.h"
+#include "tools/mailrelay-peer/MailRelayPeer.h"
 
 using nlohmann::json;
 
@@ -122,6 +124,23 @@ TEST(MailRelayConfigured, OwnProofWordReplyAndDataMessages) {
   ASSERT_EQ(mails.size(), 2u);
   EXPECT_EQ(mails[1].path, "/orders/save");
   EXPECT_EQ(mails[1].data["order"], 7);
+}
+
+TEST_F(MailRelayPeerTest, ASlowRelayKeepsTheMailBeforeItAnswers) {
+  relay.setReplyDelay(std::chrono::milliseconds(400));
+  std::atomic<bool> answered{false};
+  std::pair<int, std::string> reply;
+  std::thread client([&] {
+    reply = send(mail(kOpid, peers::MailRelayPeer::kDefaultProofWord).dump());
+    answered = true;
+  });
+  ASSERT_TRUE(relay.waitForRequests(1));
+  for (int i = 0; i < 200 && relay.mails().empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(relay.mails().size(), 1u);
+  EXPECT_FALSE(answered) << "the answer waits for the delay";
+  client.join();
+  EXPECT_EQ(reply, (std::pair<int, std::string>{200, "Message sent!"}));
 }
 
 TEST(MailRelayProgram, TakesProofWordFromTheCommandLine) {
