@@ -40,6 +40,8 @@ double Scroll::barPercent(double contentY) const {
 }
 
 void Scroll::begin(const eng::TouchEvent& e) {
+  // A finger on a running fling holds the content where it is.
+  tween.cancel();
   dragStartY_ = cont_->y;
   dragStartTime_ = e.time;
   isBegin = true;

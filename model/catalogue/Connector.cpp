@@ -4,6 +4,8 @@
 #include "engine/data/Crypto.h"
 #include "engine/host/Runtime.h"
 #include "main/App.h"
+#include "main/Records.h"
+#include "main/Utf8.h"
 #include "model/catalogue/BoundedJson.h"
 
 namespace app {
@@ -114,6 +116,7 @@ void Connector::uploadPic(const std::string& fileName, PicDone done, std::weak_p
               picFailed(done, bound, owner);
               return;
             }
+            app_.console(cutUtf8(maskSecrets(reply.body), 200));
             app_.console("uploadPic RESPONSE: status=" + std::to_string(reply.status) + ". ");
             auto id = parsePicReply(reply.body);
             if (reply.status < 200 || reply.status > 299 || !id || !plainPictureId(*id)) {

@@ -140,7 +140,7 @@ void JsonData::downloaded(bool ok, const std::string& tmpPath) {
   if (app_.Inf) app_.Inf->say("Нет интернета, проверьте соединение");
   // The callback may drop this data set: the busy layer comes down first.
   setBusy(false);
-  if (fileExists(app_.env, kFile)) readFile(kFile, true, onLoaded_);
+  readFile(kFile, true, onLoaded_);  // without a local copy it says so
 }
 
 void JsonData::readFile(const std::string& name, bool fromDownload, const Loaded& cb) {

@@ -2,10 +2,14 @@
 // against the catalogue server.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "model/catalogue/JsonData.h"
 #include "model/catalogue/Orders.h"
 #include "tests/e2e/CatalogueRun.h"
 #include "tests/support/Files.h"
+#include "tools/peer-common/PeerRequest.h"
 #include "view/screens/catalogue/CategoryInfo.h"
 #include "view/screens/catalogue/DataBrowser.h"
 #include "view/screens/catalogue/ObjectEditor.h"
@@ -48,7 +52,16 @@ TEST(GoodCard, CustomerBuysFourAtTheSteppedPrice) {
   EXPECT_EQ(line.count, 4);
   EXPECT_EQ(line.price, "250");
   EXPECT_EQ(line.icon, std::vector<std::string>{"rec11.jpg"});
-  EXPECT_TRUE(run.overlay("BuyAnimation") || !testsup::traced(*run.rt, "layer", "name").empty());
+  EXPECT_TRUE(run.overlay("BuyAnimation")) << "the added-to-basket animation plays";
+}
+
+TEST(GoodCard, TheNameLineKeepsItsCommaWithoutAUnit) {
+  CatalogueRun run;
+  auto cat = run.shop.catalogue();
+  cat["content"][0]["content"][0].erase("item");
+  run.shop.setCatalogue(cat.dump());
+  ASSERT_TRUE(run.script({"open catalog", "wait 1500", "tap \"Супы\"", "wait 1200", "tap \"Борщ\"",
+                          "wait 700", "expect text \"Борщ, \""}));
 }
 
 TEST(GoodCard, StepperStopsAtItsEnds) {
@@ -257,6 +270,24 @@ TEST_F(AdminCard, NewPhotoReachesTheServerAndBecomesThePicture) {
   const std::string name = pics[0].id + ".jpg";
   EXPECT_EQ(served(run, "rec12")["icon"][0], name);
   EXPECT_TRUE(run.rt->fs.exists(run.rt->fs.path(name, eng::Dir::Documents)));
+}
+
+TEST_F(AdminCard, APhotoTheServerRefusedIsRemoved) {
+  openGood("Супы", "Солянка");
+  const auto docs = run.rt->fs.path("", eng::Dir::Documents);
+  auto files = [&] {
+    std::set<std::string> names;
+    for (const auto& f : std::filesystem::directory_iterator(docs)) names.insert(f.path().filename().string());
+    return names;
+  };
+  const auto before = files();
+  run.shop.setPicReply(peers::jsonReply(500, {{"status", {{"id", "p1"}}}}));
+  ASSERT_TRUE(
+      run.script({"tap @overlay.ObjectInfo.centralGroup.pic", "wait 300", "photo " + kPhoto, "wait 2500"}));
+  ASSERT_EQ(run.shop.calls("uploadPic").size(), 1u);
+  for (const auto& name : files())
+    if (!before.count(name)) EXPECT_TRUE(run.shop.hasPicture(name)) << name << " stayed behind";
+  EXPECT_EQ(served(run, "rec12")["icon"][0], "rec12.jpg");
 }
 
 TEST_F(AdminCard, EditorStoresTheTypedTextsAtOnce) {

@@ -7,6 +7,7 @@
 #include "view/screens/catalogue/DataBrowser.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
+#include "view/ui/text/Text.h"
 
 namespace app::e2e {
 namespace {
@@ -121,6 +122,76 @@ TEST(CatalogueScreens, AddingAnEntryScrollsTheListToItsEnd) {
     ASSERT_GT(box->lastY, box->_H);
     EXPECT_NEAR(box->getPosition(), -(box->lastY - box->_H), 1);
   }
+}
+
+// Enough sections for the plates to scroll; the first is empty, the second
+// holds only a hidden good.
+std::string browserCatalogue() {
+  auto section = [](const std::string& id, const std::string& name, nlohmann::ordered_json goods) {
+    return nlohmann::ordered_json{
+        {"id", id}, {"name", name}, {"icon", {"rec1.jpg"}}, {"isActive", "1"}, {"content", std::move(goods)}};
+  };
+  auto good = [](const std::string& id, const std::string& active) {
+    return nlohmann::ordered_json{{"id", id},   {"name", "Блюдо " + id}, {"icon", {"rec11.jpg"}}, {"isActive", active},
+                                  {"price", "100"}, {"item", 1}};
+  };
+  nlohmann::ordered_json c = {{"content", nlohmann::ordered_json::array()}};
+  c["content"].push_back(section("e1", "Пусто", nlohmann::ordered_json::array()));
+  c["content"].push_back(section("h1", "Скрыто", {good("h11", "0")}));
+  for (int i = 1; i <= 8; ++i)
+    c["content"].push_back(section("s" + std::to_string(i), "Раздел " + std::to_string(i), {good("g" + std::to_string(i), "1")}));
+  return c.dump();
+}
+
+Text* noRecsLine(DataBrowser& b, const char* name) {
+  auto* g = dynamic_cast<eng::Group*>(b.find("noRecsScreen"));
+  return g ? dynamic_cast<Text*>(g->find(name)) : nullptr;
+}
+
+TEST(CatalogueBrowser, AnEmptySectionSaysSoAndAHiddenOneShowsNothingToCustomers) {
+  for (bool admin : {false, true}) {
+    SCOPED_TRACE(admin ? "admin" : "customer");
+    CatalogueRun run(admin);
+    run.shop.setCatalogue(browserCatalogue());
+    ASSERT_TRUE(run.script({"open catalog", "wait 1500", "tap \"Пусто\"", "wait 1200"}));
+    auto* b = run.browser();
+    ASSERT_TRUE(b);
+    ASSERT_EQ(b->getLevel(), 2);
+    auto* say = noRecsLine(*b, "txt");
+    ASSERT_TRUE(say);
+    EXPECT_EQ(say->getText(), "Раздел\nпока пуст");
+    auto* hint = noRecsLine(*b, "txt2");
+    EXPECT_EQ(hint != nullptr, admin);
+    if (hint) EXPECT_EQ(hint->getText(), "Нажмите плюсик\nчтобы добавить запись");
+    ASSERT_TRUE(run.script({admin ? "tap @sectionRow.back" : "tap @bottomBar.back", "wait 1200"}));
+    EXPECT_FALSE(b->find("noRecsScreen")) << "the sections' list removes it";
+    ASSERT_TRUE(run.script({"tap \"Скрыто\"", "wait 1200"}));
+    EXPECT_FALSE(b->find("noRecsScreen")) << "a hidden good is still an entry";
+    auto* row = dynamic_cast<eng::Group*>(b->scrollBox()->getById("h11"));
+    EXPECT_EQ(row != nullptr, admin);
+    if (row) {
+      ASSERT_TRUE(row->find("cont"));
+      EXPECT_DOUBLE_EQ(row->find("cont")->alpha, 0.3) << "hidden rows are dimmed";
+    }
+  }
+}
+
+TEST(CatalogueBrowser, BackToTheSectionsKeepsTheScrollPosition) {
+  CatalogueRun run;
+  run.shop.setCatalogue(browserCatalogue());
+  ASSERT_TRUE(run.script({"open catalog", "wait 1500", "drag 360 1000 360 500 600", "wait 1500"}));
+  auto* b = run.browser();
+  ASSERT_TRUE(b);
+  const double at = b->scrollBox()->getPosition();
+  ASSERT_LT(at, -100) << "the plates scrolled";
+  ASSERT_TRUE(run.script({"tap \"Раздел 5\"", "wait 1200"}));
+  ASSERT_EQ(b->getLevel(), 2);
+  EXPECT_DOUBLE_EQ(b->scrollPos, at);
+  ASSERT_TRUE(run.script({"tap @bottomBar.back", "wait 1200"}));
+  ASSERT_EQ(b->getLevel(), 1);
+  EXPECT_DOUBLE_EQ(b->scrollBox()->getPosition(), at);
+  b->back(true);  // at level 1 nothing happens
+  EXPECT_DOUBLE_EQ(b->scrollBox()->getPosition(), at);
 }
 
 TEST(BasketScreen, EmptyBasket) {

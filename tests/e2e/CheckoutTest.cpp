@@ -150,10 +150,8 @@ TEST(Checkout, OtherRepliesChangeNothing) {
   ASSERT_TRUE(run.script({"open checkout", "wait 800"}));
   ASSERT_TRUE(run.fill("Анна", "89161234567", "Невский 1"));
   ASSERT_TRUE(run.script({"tap \"ЗАКАЗАТЬ\"", "wait 1500", "expect screen checkout"}));
-  EXPECT_TRUE(testsup::traced(*run.rt, "veil", "name").empty() ||
-              std::find(testsup::traced(*run.rt, "veil", "name").begin(),
-                        testsup::traced(*run.rt, "veil", "name").end(),
-                        "thankYouScreen") == testsup::traced(*run.rt, "veil", "name").end());
+  const auto veils = testsup::traced(*run.rt, "veil", "name");
+  EXPECT_EQ(std::find(veils.begin(), veils.end(), "thankYouScreen"), veils.end());
   EXPECT_FALSE(run.rt->native.alerts().top());
 }
 

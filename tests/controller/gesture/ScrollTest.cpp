@@ -93,6 +93,27 @@ TEST_F(ScrollRun, AStillTouchChangesNothingAndTheBarReadsTheDrag) {
   EXPECT_DOUBLE_EQ(e.barPercent(-20), 0);
 }
 
+TEST_F(ScrollRun, ATouchDuringAFlingHoldsTheContentWhereItIs) {
+  using P = eng::TouchEvent::Phase;
+  auto& l = list(2000);
+  Scroll s(*t.app, l);
+  ASSERT_TRUE(line("drag 200 550 200 450 300"));  // runs on to -200 over 600 ms
+  t.run(200);
+  const double at = l.cont().y;
+  ASSERT_LT(at, -100);
+  ASSERT_GT(at, -200);
+  t.rt->input.touch(P::Began, 200, 300);
+  t.run(400);  // the finger held still past the fling's end
+  EXPECT_DOUBLE_EQ(l.cont().y, at);
+  t.rt->input.touch(P::Moved, 200, 300);
+  EXPECT_DOUBLE_EQ(l.cont().y, at) << "no jump back to where the touch began";
+  t.rt->input.touch(P::Moved, 200, 280);
+  EXPECT_DOUBLE_EQ(l.cont().y, at - 20);
+  t.rt->input.touch(P::Ended, 200, 280);
+  t.run(2000);
+  EXPECT_NEAR(l.cont().y, at - 40, 1);  // the new drag's own fling, from there
+}
+
 TEST_F(ScrollRun, ParallaxFollowsTiltAndShake) {
   auto& layer = t.rt->stage.sceneLayer();
   auto& a = layer.insert(std::make_unique<eng::Rect>(100, 100));

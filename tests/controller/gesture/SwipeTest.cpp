@@ -107,8 +107,11 @@ TEST_F(SwipeRun, TheObjectsOwnListenerStaysAndCancelEndsTheReports) {
   auto s = watch(g);
   ASSERT_TRUE(line("drag 200 150 300 150 100"));
   EXPECT_GT(own, 0);
+  const size_t before = t.rt->trace.eventsOf("console").size();
   s->cancel();
-  EXPECT_TRUE(t.rt->trace.eventsOf("console").size() > 0);
+  const auto lines = t.rt->trace.eventsOf("console");
+  ASSERT_EQ(lines.size(), before + 1);
+  EXPECT_EQ(lines.back()["line"], "S.cancel.");
   ASSERT_TRUE(line("drag 200 150 300 150 100"));
   EXPECT_EQ(words.size(), 1u);
   // Gone with its object: nothing reported, nothing touched.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/data/Crypto.h"
@@ -88,6 +89,15 @@ TEST_F(ConnectorTest, UploadPicAnswersTheServersId) {
   EXPECT_TRUE(run.server.hasPicture(*got[0] + ".jpg"));
   EXPECT_EQ(run.veils.calls, (std::vector<std::string>{"block", "unBlock"}));
   EXPECT_TRUE(run.notices.said.empty());
+  // The reply itself goes to the console, then its status.
+  std::vector<std::string> lines;
+  for (const auto& e : run.rt->trace.eventsOf("console")) lines.push_back(e.value("line", ""));
+  auto status = std::find(lines.begin(), lines.end(), "uploadPic RESPONSE: status=200. ");
+  ASSERT_NE(status, lines.end());
+  ASSERT_NE(status, lines.begin());
+  auto reply = parseJson(*(status - 1));
+  ASSERT_TRUE(reply && reply->is_object()) << *(status - 1);
+  EXPECT_EQ(toText((*reply)["status"]["id"]), *got[0]);
 }
 
 struct PicFailure {

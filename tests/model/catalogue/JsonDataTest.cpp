@@ -98,6 +98,7 @@ TEST(JsonDataLoad, FailedDownloadWithoutLocalCopyCallsNothing) {
   EXPECT_TRUE(run.noticed("Нет интернета, проверьте соединение"));
   EXPECT_FALSE(run.busy.up);
   EXPECT_FALSE(run.document("config.json"));
+  EXPECT_EQ(run.consoleCount("loadFile is not loaded"), 1);
 }
 
 TEST(JsonDataLoad, TransportErrorReadsTheLocalCopy) {

@@ -69,8 +69,7 @@ void ObjectInfo::buildCustomer() {
     return true;
   };
 
-  std::string title = entryText(good, "name");
-  if (const std::string unit = unitWord(); !unit.empty()) title += ", " + unit;
+  const std::string title = entryText(good, "name") + ", " + unitWord();
   auto nameText = std::make_unique<Text>(app_, title, cw, "LightBoxLayerTextDescr", HAlign::Center);
   const double nameH = nameText->height();
   auto shade = std::make_unique<ScrollFade>(app_, W, 4 * nameH, "shadeFadePic");

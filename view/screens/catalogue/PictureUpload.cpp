@@ -1,6 +1,7 @@
 #include "view/screens/catalogue/PictureUpload.h"
 
 #include "main/App.h"
+#include "main/Files.h"
 #include "main/PicNames.h"
 #include "model/catalogue/Connector.h"
 #include "view/ui/content/Pic.h"
@@ -38,10 +39,16 @@ void replacePicture(App& app, Pic* pic, std::function<void(const std::string& na
         *file,
         [a](const std::string& f, std::function<void(const std::optional<std::string>&)> report,
             std::weak_ptr<void> owner) {
+          // A photo the server did not take is of no use: it goes, also when
+          // the card has closed meanwhile.
+          auto done = [a, f, report = std::move(report), owner](const std::optional<std::string>& id) {
+            if (!id) fileDelete(a->env, f);
+            if (!(eng::boundToOwner(owner) && owner.expired())) report(id);
+          };
           if (a->connector)
-            a->connector->uploadPic(f, std::move(report), std::move(owner));
+            a->connector->uploadPic(f, std::move(done));
           else
-            report(std::nullopt);
+            done(std::nullopt);
         },
         named);
     p->setBorder(1, "white", 0.5);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/anim/Tweens.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "main/Value.h"
@@ -37,6 +38,7 @@ class Badge : public eng::Group {
   App& app_;
   eng::Circle* circle_;
   eng::Group* txtGroup_ = nullptr;
+  eng::TweenHandle fade_;  // the header's fade-in
 };
 
 class BadgeText : public eng::Group {

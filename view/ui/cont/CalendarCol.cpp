@@ -28,6 +28,8 @@ CalendarCol::CalendarCol(App& app, const Value& date, OnDayTap onDayTap, OnMade 
   auto bg = std::make_unique<eng::Rect>(l.getScreenW(), l.getScreenH());
   bg->fill = uikit::colorPaint(app, "white");
   bg_ = &insert(std::move(bg), "bg");
+  // The page covers the caller's screen: a tap beside the grid ends here.
+  bg_->onTap = [](const eng::TapEvent&) { return true; };
   calendar_ = &insert(std::make_unique<eng::Group>(), "calendar");
 
   swipe_ = std::make_unique<Swipe>(app, *bg_, [this](const std::string& word) {

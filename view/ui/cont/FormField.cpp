@@ -24,7 +24,8 @@ FormField::FormField(App& app, double width, Listener listener, const std::strin
   FieldOptions o;
   // "userInput" names the default keyboard.
   o.inputType = inputType == "userInput" ? "default" : inputType;
-  o.align = align;
+  // Beside its caption the field's text always starts at the left.
+  o.align = caption ? "left" : align;
   o.owner = this;
   eng::NativeField& f = TextField(app, "", fieldW, kFieldH, kFontSize, text, o);
   if (listener) f.listener = std::move(listener);

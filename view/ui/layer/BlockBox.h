@@ -16,7 +16,11 @@ class Button;
 
 class BlockBox : public ModalLayer {
  public:
+  static constexpr double kAlpha = 0.95;  // the screen's alpha when none is given
+
   BlockBox(App& app, double alpha, std::string code, std::function<void()> onUnlock = nullptr);
+  BlockBox(App& app, std::string code, std::function<void()> onUnlock = nullptr)
+      : BlockBox(app, kAlpha, std::move(code), std::move(onUnlock)) {}
 
   void remove();
   // The field and the button from y 0, still centred across.

@@ -12,16 +12,16 @@ Layer::Layer(App& app, double alpha, const std::string& gradId, bool inst, const
     : Layer(app, "Layer", alpha, gradId, inst, closeId) {}
 
 Layer::Layer(App& app, std::string kind, double alpha, const std::string& gradId, bool inst,
-             const std::string& closeId)
+             const std::string& closeId, double drop)
     : ModalLayer(app, std::move(kind)),
       scrollBox(insert(std::make_unique<ScrollBox>(app, uikit::layoutOf(app).getScreenW(),
-                                                   uikit::layoutOf(app).getScreenH() - 60 - buttomBottomH),
+                                                   uikit::layoutOf(app).getScreenH() - 60 - buttomBottomH - drop),
                        "scrollBox")),
       instant(inst) {
   box_ = &insertAt(0, std::make_unique<BlackBox>(app, alpha, gradId), "box");
   app.rt.stage.setFocus(nullptr);
   scrollBox.x = 0;
-  scrollBox.y = uikit::layoutOf(app).getCornersVSpace();
+  scrollBox.y = uikit::layoutOf(app).getCornersVSpace() + drop;
 
   eng::Weak<Layer> self(this);
   close_ = &insert(std::make_unique<ButtonPic>(app, closeId.empty() ? "crossLightboxTransp" : closeId, _W,

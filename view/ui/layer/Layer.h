@@ -31,9 +31,11 @@ class Layer : public ModalLayer {
   ButtonPic& closeBut() const { return *close_; }
 
  protected:
-  // For the layers built on this one: `kind` is their constructor's name.
+  // For the layers built on this one: `kind` is their constructor's name;
+  // `drop` moves the list down and shortens it by as much, so its bottom
+  // still meets the close bar.
   Layer(App& app, std::string kind, double alpha, const std::string& gradId, bool instant,
-        const std::string& closeId);
+        const std::string& closeId, double drop = 0);
   void onBackKey() override { remove(); }
 
  private:

@@ -16,7 +16,10 @@ constexpr double kFirstGap = 100;
 }  // namespace
 
 LayerText::LayerText(App& app, const Value& record, double alpha, const std::string& gradId)
-    : Layer(app, "LayerText", alpha, gradId, false, "crossLightboxTransp") {
+    // At rest the first piece stands clear of the band: its gap of 100 counts
+    // from the band's bottom less 30, so the list starts that much lower.
+    : Layer(app, "LayerText", alpha, gradId, false, "crossLightboxTransp",
+            uikit::layoutOf(app).getContentY() - kFirstGap) {
   const Layout l = uikit::layoutOf(app);
   const bool isObj = record.is_object();
   auto band = std::make_unique<eng::Group>();
@@ -33,8 +36,6 @@ LayerText::LayerText(App& app, const Value& record, double alpha, const std::str
   text.x = (_W - text.width()) / 2;
   text.y = (l.getContentY() - text.height()) / 2;
   header_ = &insertAt(indexOf(&scrollBox) + 1, std::move(band), "header");
-  // At rest the first piece stands clear of the band: its gap of 100 counts from the band's bottom less 30.
-  scrollBox.y += l.getContentY() - kFirstGap;
 
   const Value body = isObj ? record.value("text", Value("")) : Value("");
   TextLines(app, toText(body), scrollBox._W, "moreText", scrollBox, kFirstGap, 40);

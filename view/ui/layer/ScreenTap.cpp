@@ -15,6 +15,8 @@ ScreenTap::ScreenTap(App& app, const std::vector<eng::DisplayObject*>& objects) 
   bg_->fill = uikit::colorPaint(app, "black");
   bg_->isHitTestable = true;
   bg_->alpha = 0.1;
+  // No drag or tap reaches what lies below the shade; a tap toggles.
+  uikit::makeFoo(*bg_);
   eng::Weak<ScreenTap> self(this);
   setButton(
       *bg_,

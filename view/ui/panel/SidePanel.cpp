@@ -28,8 +28,7 @@ SidePanel::SidePanel(App& app, std::function<void()> onClosed) : app_(app), onCl
 
   if (auto pic = uikit::pictureOrBlank(app, "data/img/shade.png")) {
     auto& shade = insert(std::move(pic), "shade");
-    const double k = shade.height() > 0 ? _H / shade.height() : 1;
-    shade.setWidth(shade.width() * k);
+    // Only its height stretches: the strip keeps its own width.
     shade.setHeight(_H);
     shade.x = SIDER_SPACER - shade.width();
     shade.isVisible = false;

@@ -49,6 +49,14 @@ void InputFieldController::show(eng::DisplayObject& field) {
 
   targ_ = &field;
   yp_ = field.y;
+  // A field still on its way back rests where it was before its last lift.
+  std::erase_if(backs_, [](const Back& b) { return !b.tween.active() || !b.field; });
+  for (auto it = backs_.begin(); it != backs_.end(); ++it)
+    if (it->field.get() == &field) {
+      yp_ = it->y;
+      backs_.erase(it);  // its tween ends here
+      break;
+    }
   // yPos is a content y; the field's own y is in its parent's coordinates.
   double target = yPos;
   if (auto* p = field.parent()) target = p->contentToLocal({0, yPos}).y;
@@ -69,8 +77,8 @@ void InputFieldController::putBack(double ms) {
   s.set(eng::Prop::Y, yp_);
   s.time = ms;
   s.easing = eng::easing::outCirc;
-  std::erase_if(backs_, [](const eng::TweenHandle& h) { return !h.active(); });
-  backs_.push_back(app_.rt.tweens.to(*f, s));
+  std::erase_if(backs_, [](const Back& b) { return !b.tween.active(); });
+  backs_.push_back({f, yp_, app_.rt.tweens.to(*f, s)});
 }
 
 void InputFieldController::hide() {

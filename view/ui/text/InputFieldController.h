@@ -45,7 +45,13 @@ class InputFieldController : public eng::Tracked {
   double yp_ = 0;
   eng::Weak<eng::Rect> veil_;
   eng::TweenHandle lift_;
-  std::vector<eng::TweenHandle> backs_;  // fields on their way back
+  // Fields on their way back, with the rest position each is going to.
+  struct Back {
+    eng::Weak<eng::DisplayObject> field;
+    double y = 0;
+    eng::TweenHandle tween;
+  };
+  std::vector<Back> backs_;
 };
 
 }  // namespace app

@@ -29,6 +29,21 @@ TEST(Badge, HeaderOrAnEmptyCircle) {
   EXPECT_DOUBLE_EQ(badgeInnerWidth(81), 1);
 }
 
+TEST(Badge, ASecondHeaderDuringTheFadeEndsAtFullAlpha) {
+  UiRun run;
+  auto& b = run.scene().insert(std::make_unique<Badge>(*run.app, "12", "тестов", 200, "green"));
+  b.setHeader("13");
+  run.run(700);
+  ASSERT_GT(b.txtGroup()->alpha, 0.3);
+  ASSERT_LT(b.txtGroup()->alpha, 1);
+  b.setHeader("14");
+  EXPECT_DOUBLE_EQ(b.txtGroup()->alpha, 0);
+  run.run(1500);
+  EXPECT_DOUBLE_EQ(b.txtGroup()->alpha, 1);
+  run.run(1000);
+  EXPECT_DOUBLE_EQ(b.txtGroup()->alpha, 1);
+}
+
 TEST(BadgeText, HeaderCases) {
   UiRun run;
   auto& a = run.scene().insert(std::make_unique<BadgeText>(*run.app, "7|из 10", "пройдено", 240));

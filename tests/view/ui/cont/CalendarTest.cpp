@@ -193,6 +193,27 @@ TEST_F(CalendarColRun, WithoutMonthItOpensOnTheCurrentOneAndRemoveStopsEverythin
   run.run(1000);
 }
 
+TEST_F(CalendarColRun, ATapOnTheEmptyPageReachesNothingBelow) {
+  int below = 0;
+  auto& floor = run.scene().insert(std::make_unique<eng::Rect>(720, 1280), "floor");
+  floor.onTap = [&](const eng::TapEvent&) {
+    ++below;
+    return true;
+  };
+  std::vector<std::optional<DateTriple>> taps;
+  auto& col = run.scene().insert(std::make_unique<CalendarCol>(
+      *run.app, Value::parse(R"({"day":5,"month":12,"year":2026})"),
+      [&](std::optional<DateTriple> d) { taps.push_back(d); }));
+  for (const char* at : {"tap 360 60", "tap 20 640", "tap 360 1240"}) {
+    ASSERT_TRUE(line(at));
+    EXPECT_EQ(below, 0) << at;
+  }
+  EXPECT_TRUE(taps.empty());
+  ASSERT_TRUE(line("drag 600 1200 200 1200 200"));  // the page still swipes
+  EXPECT_EQ(col.month, 1);
+  EXPECT_EQ(below, 0);
+}
+
 TEST_F(CalendarColRun, CalendarContPagesFromTheCurrentMonthWithFixedDots) {
   setLocalNow(*run.rt, {2026, 12, 7, 7, 3, 0});
   std::vector<DateTriple> taps;

@@ -25,6 +25,17 @@ TEST_F(FormFieldTest, CaptionAtRatioTwoSplitsTheUsableWidth) {
       << "centred on the field";
 }
 
+TEST_F(FormFieldTest, BesideACaptionTheFieldIsLeftAlignedWhateverItWasGiven) {
+  const std::pair<const char*, eng::TextAlign> cases[] = {{"center", eng::TextAlign::Center},
+                                                          {"right", eng::TextAlign::Right}};
+  for (auto& [align, alone] : cases) {
+    auto& with = put(std::make_unique<FormField>(app, 430, nullptr, "userInput", align, "Имя", true));
+    EXPECT_EQ(with.field()->align(), eng::TextAlign::Left) << align;
+    auto& without = put(std::make_unique<FormField>(app, 430, nullptr, "userInput", align, "Имя"));
+    EXPECT_EQ(without.field()->align(), alone) << align;
+  }
+}
+
 TEST_F(FormFieldTest, WithoutCaptionTheFieldTakesTheUsableWidthAndFollowsTheGroup) {
   auto& f = put(std::make_unique<FormField>(app, 430, nullptr, "number", "right", "Телефон"), 40, 300);
   run.run(40);  // placed after construction: the field follows on the next frame

@@ -62,6 +62,28 @@ TEST(ScreenTap, TapsShowAndHideTheObjects) {
   EXPECT_DOUBLE_EQ(a.alpha, 1);
 }
 
+TEST(ScreenTap, NoTouchReachesWhatLiesBelow) {
+  LayerRun run;
+  int touches = 0, taps = 0;
+  auto& floor = run.rt->stage.sceneLayer().insert(std::make_unique<eng::Rect>(720, 1280));
+  floor.onTouch = [&](const eng::TouchEvent&) {
+    ++touches;
+    return true;
+  };
+  floor.onTap = [&](const eng::TapEvent&) {
+    ++taps;
+    return true;
+  };
+  auto& tap = run.rt->stage.sceneLayer().insert(std::make_unique<ScreenTap>(*run.app, std::vector<eng::DisplayObject*>{}));
+  run.line("drag 100 300 600 900 200");
+  run.line("drag 400 900 400 200 200");
+  EXPECT_FALSE(tap.shown()) << "a drag is no tap";
+  run.line("tap 400 600");
+  EXPECT_TRUE(tap.shown());
+  EXPECT_EQ(touches, 0);
+  EXPECT_EQ(taps, 0);
+}
+
 TEST(ScreenBasis, DefaultsShowTheEmptyHeaderOnly) {
   LayerRun run;
   auto& f = run.rt->stage.sceneLayer().insert(std::make_unique<ScreenBasis>(*run.app));

@@ -44,7 +44,8 @@ TEST(BlockBox, OpensOnlyForTheExactCode) {
 
 TEST(BlockBox, WithoutCallbackTheRightCodeLeavesTheLock) {
   LayerRun run;
-  auto& box = openLayer<BlockBox>(*run.app, 0.95, "1");
+  auto& box = openLayer<BlockBox>(*run.app, "1");  // the default alpha
+  EXPECT_DOUBLE_EQ(box.bg().alpha, 0.95);
   const double mid = box.fieldName()->y + (2 * buttomBottomH + 20) / 2;
   EXPECT_NEAR(mid, box._H / 4, 0.5);
   run.run(600);

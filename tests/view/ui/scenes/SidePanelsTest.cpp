@@ -54,6 +54,13 @@ TEST_F(SidePanelsTest, SlidesInAndOutAndCallsBackOnce) {
   auto& p = sidePanel();
   EXPECT_DOUBLE_EQ(p._SW, 700);
   EXPECT_DOUBLE_EQ(p._CW, 620);
+  // The shade keeps its own width and stretches to the screen height, its right edge on the panel's left.
+  auto* shade = p.find("shade");
+  ASSERT_TRUE(shade);
+  EXPECT_DOUBLE_EQ(shade->width(), 32);
+  EXPECT_DOUBLE_EQ(shade->height(), p._H);
+  EXPECT_DOUBLE_EQ(shade->x + shade->width(), 100);
+  EXPECT_FALSE(shade->isVisible);
   EXPECT_FALSE(p.isOpen);
   p.setPanel("open");
   EXPECT_TRUE(p.isOpen);
@@ -155,6 +162,15 @@ TEST_F(SidePanelsTest, PublishFollowsTheNetworkAndPublishes) {
   EXPECT_DOUBLE_EQ(b.okCancel().ok_btn().alpha, 1);
   run.line("tap \"Опубликовать\"");
   EXPECT_FALSE(b.isOpen) << "closes at once after asking";
+  run.run(100);  // the login's answer, then the post
+  std::vector<nlohmann::json> posts;
+  for (const auto& ev : run.rt->trace.events())
+    if (ev.value("ev", "") == "share" && ev.value("action", "") == "request") posts.push_back(ev);
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0]["path"], "me/feed");
+  EXPECT_EQ(posts[0]["method"], "POST");
+  EXPECT_EQ(posts[0]["params"]["name"], "Феху");
+  EXPECT_EQ(posts[0]["params"]["desc"], "Руна.");
 }
 
 TEST_F(SidePanelsTest, AReportAfterThePanelHasGoneTouchesNothing) {

@@ -59,6 +59,9 @@ TEST_F(TextLayersTest, TextLayerHasItsBandAndFadesInTwiceToOne) {
   EXPECT_GT(l.indexOf(&l.header()), l.indexOf(&l.scrollBox)) << "the list scrolls beneath the band";
   EXPECT_DOUBLE_EQ(l.scrollBox.contents.front().spacer, 100);
   EXPECT_DOUBLE_EQ(l.scrollBox.contents[1].spacer, 40);
+  // The list starts 60 lower than a plain layer's and still ends 30 above the close bar.
+  EXPECT_DOUBLE_EQ(l.scrollBox.y, 90);
+  EXPECT_DOUBLE_EQ(l.scrollBox.y + l.scrollBox.cont().viewHeight(), l.closeBut().y - 30);
   run.run(310);
   run.run(400);
   EXPECT_DOUBLE_EQ(l.alpha, 1);

@@ -72,6 +72,24 @@ TEST_F(InputFieldControllerTest, ShowWhileLiftedPutsTheFirstBackAndKeepsOneVeil)
   EXPECT_DOUBLE_EQ(fields[0]->y, 500);
 }
 
+TEST_F(InputFieldControllerTest, AFieldLiftedAgainOnItsWayBackKeepsItsRestPosition) {
+  InputFieldController c(app);
+  c.setObjects(objs());
+  c.show(*fields[1]);
+  run.run(300);
+  c.hide();
+  run.run(40);  // half way back
+  ASSERT_GT(fields[1]->y, 50);
+  ASSERT_LT(fields[1]->y, 620);
+  c.show(*fields[1]);
+  EXPECT_DOUBLE_EQ(c.yp(), 620);
+  run.run(300);
+  EXPECT_DOUBLE_EQ(fields[1]->y, 50) << "the way back ends with the new lift";
+  c.hide();
+  run.run(110);
+  EXPECT_DOUBLE_EQ(fields[1]->y, 620);
+}
+
 TEST_F(InputFieldControllerTest, HideWithNothingLiftedDoesNothing) {
   InputFieldController c(app);
   EXPECT_DOUBLE_EQ(c.yPos, 50);

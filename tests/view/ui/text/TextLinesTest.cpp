@@ -9,6 +9,9 @@
 #include "view/ui/text/Text.h"
 #include "view/ui/text/TextLines.h"
 #include "view/ui/text/TextSizer.h"
+#include "model/crypto/Config.h"
+#include "model/crypto/Crypto.h"
+#include "model/info/System.h"
 
 namespace app::test {
 namespace {
@@ -128,6 +131,24 @@ TEST_F(TextSizerTest, SmallerStopsAtTheBottom) {
   EXPECT_EQ(app.grade.FONT_CUR_GRADE, 1);
   EXPECT_TRUE(smaller->disabled);
   EXPECT_FALSE(bigger->disabled);
+}
+
+TEST_F(TextSizerTest, EveryPressStoresTheGradeInTheScrambledSettings) {
+  app.Sys = std::make_unique<System>();
+  app.Sys->deviceID = "0f3c9a7d5b1e4c2a8d6f0b3e9c7a5d1f";
+  app.deviceKey = std::make_unique<DeviceId>(*app.Sys);
+  app.crypto = std::make_unique<Crypto>(*app.deviceKey);
+  app.Cfg = std::make_unique<Config>(run.rt->fs, run.rt->trace, *app.crypto);
+  app.grade.FONT_CUR_GRADE = 8;
+  TextSizer sizer(app, nullptr, smaller, bigger);
+  const std::pair<const char*, int> presses[] = {{"bigger", 9}, {"bigger", 10}, {"smaller", 9}};
+  for (auto& [direction, grade] : presses) {
+    sizer.setTextSize(direction);
+    EXPECT_EQ(app.Cfg->get("FONT_CUR_GRADE", 0), grade) << direction;
+    const auto stored = app.Cfg->scrambled("FONT_CUR_GRADE");
+    ASSERT_TRUE(stored);
+    EXPECT_NE(*stored, std::to_string(grade)) << "never in the clear";
+  }
 }
 
 TEST_F(TextSizerTest, TheTargetIsLaidOutAgainAtTheNewSize) {
