@@ -4,6 +4,8 @@
 #include <ctime>
 #include <limits>
 
+#include "main/Narrow.h"
+
 namespace app::rental {
 
 Value over(const Value& source, Value fresh) {
@@ -58,8 +60,10 @@ std::optional<DateTriple> dateOf(const Value& v) {
   if (!v.is_array() || v.size() != 3) return std::nullopt;
   for (const auto& e : v)
     if (!e.is_number()) return std::nullopt;
-  DateTriple d{static_cast<int>(wholeOf(v[0], 1)), static_cast<int>(wholeOf(v[1], 1)),
-               static_cast<int>(wholeOf(v[2], 1970))};
+  auto part = [](const Value& e, int fallback) {
+    return narrow<int>(static_cast<double>(wholeOf(e, fallback))).value_or(0);
+  };
+  DateTriple d{part(v[0], 1), part(v[1], 1), part(v[2], 1970)};
   if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.year < 1 || d.year > 9999)
     return std::nullopt;
   return d;
@@ -183,6 +187,8 @@ RentalOrderInfo RentalOrderInfo::fromJson(const Value& j) {
   i.startDate = dateOf(memberOf(j, "startDate"));
   i.endDate = dateOf(memberOf(j, "endDate"));
   i.days = wholeOf(memberOf(j, "days"));
+  // A days field takes 6 digits; more would date the end beyond any calendar.
+  if (i.days < -999999 || i.days > 999999) i.days = 0;
   const Value& d = memberOf(j, "deliveryPrice");
   i.deliveryPrice = d.is_number() ? d : Value("");
   i.comment = textOf(j, "comment");
