@@ -35,6 +35,10 @@ const Value& memberOf(const Value& j, const char* key) {
 // Whole metres, prices and counts beyond this are no scaffold; the bound keeps
 // every product of them exact in a double and inside a long long.
 constexpr double kWholeLimit = 1e12;
+// Metres of a stored set: the size fields give at most 9999 m 9999 cm and the
+// rail; beyond this a set is no scaffold, and its square centimetres (a
+// product of two sizes, summed over an order's sets) would leave a long long.
+constexpr double kSizeLimit = 20000;
 
 std::array<std::string, 2> pairOf(const Value& v) {
   std::array<std::string, 2> out{"0", "0"};
@@ -151,7 +155,7 @@ RentalSet RentalSet::fromJson(const Value& j) {
   RentalSet s;
   auto num = [&](const char* k) {
     auto n = toNumber(memberOf(j, k));
-    return n && std::isfinite(*n) && std::fabs(*n) <= kWholeLimit ? *n : 0.0;
+    return n && std::isfinite(*n) && std::fabs(*n) <= kSizeLimit ? *n : 0.0;
   };
   s.width = num("width");
   s.height = num("height");
