@@ -41,7 +41,8 @@ bool fileExists(const Env& env, const std::string& fileName, eng::Dir dir) {
   return env.fs.read(env.fs.path(fileName, dir)).has_value();
 }
 
-bool fileDelete(const Env& env, const std::string& fileName, eng::Dir dir, const std::function<void()>& callback) {
+bool fileDelete(const Env& env, const std::string& fileName, eng::Dir dir,
+                const std::function<void()>& callback) {
   return LFS(env).remove(fileName, dir, callback);
 }
 
@@ -60,6 +61,24 @@ bool fileRename(const Env& env, const std::string& oldName, const std::string& n
   env.console(ok ? "\t1) fileRename OK" : "\t2) fileRename FAILED: " + error);
   if (callback) callback(ok);
   return ok;
+}
+
+std::optional<std::string> keepAside(const Env& env, const std::string& fileName, const std::string& who) {
+  const auto from = env.fs.path(fileName, eng::Dir::Documents);
+  for (int n = 1; n <= 100; ++n) {
+    std::string name = fileName + ".bad" + (n == 1 ? "" : std::to_string(n));
+    auto to = env.fs.path(name, eng::Dir::Documents);
+    if (env.fs.exists(to)) continue;
+    if (auto r = env.fs.rename(from, to); r) {
+      env.console("@ " + who + ": " + fileName + " is kept aside as " + name);
+      return name;
+    } else {
+      env.console("@ " + who + ": " + fileName + " could not be kept aside: " + r.error());
+      return std::nullopt;
+    }
+  }
+  env.console("@ " + who + ": " + fileName + " could not be kept aside: every name up to .bad100 is taken");
+  return std::nullopt;
 }
 
 bool removeFile(const Env& env, const std::string& fileName) {

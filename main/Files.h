@@ -13,7 +13,8 @@ namespace app {
 
 // The whole text, or nothing; the callback runs when it was read. Console
 // "loadFile OK: <path>" or "loadFile is not loaded".
-std::optional<std::string> loadFile(const Env& env, const std::string& path, eng::Dir dir = eng::Dir::Resource,
+std::optional<std::string> loadFile(const Env& env, const std::string& path,
+                                    eng::Dir dir = eng::Dir::Resource,
                                     const std::function<void()>& callback = {});
 // Decodes the file and hands the content to the callback (not called when it
 // cannot be read or is no JSON). Console "loadJson OK: <path>".
@@ -27,6 +28,11 @@ bool fileDelete(const Env& env, const std::string& fileName, eng::Dir dir = eng:
 bool fileRename(const Env& env, const std::string& oldName, const std::string& newName,
                 eng::Dir dir = eng::Dir::Documents, const std::function<void(bool)>& callback = {});
 bool removeFile(const Env& env, const std::string& fileName);  // no report
+// Moves a documents file that must not be written over to the first free
+// name of fileName + ".bad", ".bad2", … ".bad100", so no earlier copy is
+// lost. The name it now has, or nothing when it could not be moved; both
+// with a console line "@ <who>: …".
+std::optional<std::string> keepAside(const Env& env, const std::string& fileName, const std::string& who);
 // Console "saveFile <name>"; replaces the documents file atomically.
 bool saveFile(const Env& env, const std::string& text, const std::string& fileName);
 // Console "log saved"; replaces the documents file "myfile.txt".

@@ -2,6 +2,7 @@
 
 #include "controller/file/FileName.h"
 #include "controller/file/LoadSave.h"
+#include "main/Files.h"
 
 namespace app {
 
@@ -13,13 +14,14 @@ std::optional<Value> File::load(const std::function<void(const Value&)>& callbac
   if (!checkName(env_, name_, "File.load")) return std::nullopt;
   const auto docPath = env_.fs.path(name_, eng::Dir::Documents);
   std::optional<Value> content;
+  bool brokenInPlace = false;
   if (auto bytes = env_.fs.read(docPath)) {
     content = parseJson(*bytes);
     if (!content) {
-      // Keep what the user had: a broken copy may still be recovered by hand.
-      auto moved = env_.fs.rename(docPath, env_.fs.path(name_ + ".bad", eng::Dir::Documents));
-      env_.console("@ File.load: " + name_ + " is no JSON, kept as " + name_ + ".bad" +
-                   (moved ? "" : " failed: " + moved.error()));
+      // Keep what the user had: a broken copy may still be recovered by hand,
+      // and an earlier one kept aside stays too.
+      env_.console("@ File.load: " + name_ + " is no JSON");
+      brokenInPlace = !keepAside(env_, name_, "File.load");
     }
   }
   if (!content) {
@@ -32,7 +34,7 @@ std::optional<Value> File::load(const std::function<void(const Value&)>& callbac
     env_.console("loadFile is not loaded");
     return std::nullopt;
   }
-  save(*content);
+  if (!brokenInPlace) save(*content);
   if (callback) callback(*content);
   return content;
 }

@@ -18,8 +18,10 @@ class File {
   bool save(const Value& record) const;
   // The documents copy, else the resource default ("data/<locale>/_interface/"
   // + name), written back to the documents file and handed to the callback.
-  // A documents copy that is no JSON is kept aside as name + ".bad" before the
-  // default replaces it. Nothing (and no callback) when neither can be read.
+  // A documents copy that is no JSON is kept aside under the first free
+  // name + ".bad", ".bad2", … before the default replaces it; while it cannot
+  // be moved, the default is handed on but not written over it. Nothing (and
+  // no callback) when neither can be read.
   std::optional<Value> load(const std::function<void(const Value&)>& callback = {}) const;
 
   const std::string& name() const { return name_; }

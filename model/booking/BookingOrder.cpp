@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "main/Money.h"
+#include "main/Narrow.h"
 #include "model/booking/Vocabulary.h"
 
 namespace app::booking {
@@ -106,7 +107,7 @@ std::optional<BookingOrder> bookingFromJson(const Value& v) {
 
 Value lineOption(const Value& line) {
   if (!line.is_object()) return Value::object();
-  int i = line.contains("option") ? static_cast<int>(onlyNumbers(line["option"])) : 0;
+  int i = line.contains("option") ? narrow<int>(onlyNumbers(line["option"])).value_or(0) : 0;
   auto opts = line.find("options");
   if (opts == line.end() || !opts->is_array() || i < 1 || i > static_cast<int>(opts->size()))
     return Value::object();
@@ -122,7 +123,7 @@ double linePrice(const Value& line) {
 std::string lineAmount(const Value& line) {
   Value o = lineOption(line);
   std::string val = o.contains("val") ? toText(o["val"]) : "";
-  int unit = o.contains("unit") ? static_cast<int>(onlyNumbers(o["unit"])) : 0;
+  int unit = o.contains("unit") ? narrow<int>(onlyNumbers(o["unit"])).value_or(0) : 0;
   return val + " " + unitName(unit);
 }
 

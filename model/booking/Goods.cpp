@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "main/Money.h"
+#include "main/Narrow.h"
 #include "main/Random.h"
 #include "model/booking/BookingOrder.h"
 #include "model/booking/Orders.h"
@@ -14,11 +15,19 @@ namespace app::booking {
 
 namespace {
 
+// A number, or a text of one with a decimal point or comma ("0,3" is 0.3).
+std::optional<double> numberIn(const Value& v) {
+  if (v.is_number()) return v.get<double>();
+  if (!v.is_string()) return std::nullopt;
+  std::string t = v.get<std::string>();
+  if (std::count(t.begin(), t.end(), ',') == 1 && t.find('.') == std::string::npos)
+    std::replace(t.begin(), t.end(), ',', '.');
+  return parseNumber(t);
+}
+
 Value numberOr(const Value& v, double fallback) {
   if (v.is_number()) return v;
-  if (v.is_string()) {
-    if (auto d = parseNumber(v.get<std::string>())) return *d;
-  }
+  if (auto d = numberIn(v)) return *d;
   return fallback;
 }
 
@@ -33,21 +42,66 @@ Value cleanOption(const Value& o) {
 }
 
 std::string optionShort(const Value& o) {
-  int unit = static_cast<int>(onlyNumbers(o.value("unit", Value(1))));
+  // A unit outside the table (6.7e11, say) names no unit.
+  int unit = narrow<int>(onlyNumbers(o.value("unit", Value(1)))).value_or(0);
   return toText(o.value("val", Value(0))) + unitName(unit) + " " + moneyString(o.value("price", Value(0)));
+}
+
+// The record's whole id, or nothing when it has none the list can use.
+std::optional<long long> wholeId(const Value& rec) {
+  if (!rec.contains("id") || !rec["id"].is_number()) return std::nullopt;
+  const double id = rec["id"].get<double>();
+  auto n = narrow<long long>(id, -kMaxWholeId, kMaxWholeId);
+  if (!n || static_cast<double>(*n) != id) return std::nullopt;
+  return n;
+}
+
+std::unordered_set<long long> heldIds(const Value& list) {
+  std::unordered_set<long long> held;
+  if (list.is_array())
+    for (const auto& r : list)
+      if (r.is_object() && r.contains("id") && r["id"].is_number_integer())
+        held.insert(r["id"].get<long long>());
+  return held;
+}
+
+// An id of 1..kMaxMenuId not held yet; it is held from now on.
+int freshId(std::unordered_set<long long>& held) {
+  for (;;) {
+    int id = app::rand(1, kMaxMenuId);
+    if (held.insert(id).second) return id;
+  }
+}
+
+// Every member the source had is in the record as it was.
+bool keepsAll(const Value& source, const Value& rec) {
+  for (auto it = source.begin(); it != source.end(); ++it)
+    if (!rec.contains(it.key()) || rec[it.key()] != it.value()) return false;
+  return true;
 }
 
 }  // namespace
 
-std::optional<Value> goodsFromValue(const Value& v) {
+std::optional<Value> goodsFromValue(const Value& v, bool* changed) {
   if (!v.is_array()) return std::nullopt;
+  if (changed) *changed = false;
+  auto differs = [changed] {
+    if (changed) *changed = true;
+  };
   Value out = Value::array();
+  std::vector<size_t> unnumbered;
   for (const auto& rec : v) {
-    if (!rec.is_object() || !rec.contains("id") || !rec["id"].is_number()) continue;
-    double id = rec["id"].get<double>();
-    if (!std::isfinite(id) || std::fabs(id) > 9e15) continue;
+    if (!rec.is_object()) {
+      differs();
+      continue;
+    }
     Value r = rec;
-    r["id"] = static_cast<long long>(id);
+    if (auto id = wholeId(rec)) {
+      r["id"] = *id;
+    } else {
+      r["id"] = nullptr;  // numbered below, once every whole id is known
+      unnumbered.push_back(out.size());
+    }
     if (!r.contains("name") || !r["name"].is_string()) r["name"] = toText(r.value("name", Value("")));
     if (!r.contains("typo") || !r["typo"].is_string()) r["typo"] = "rec";
     r["active"] = numberOr(r.value("active", Value(1)), 1);
@@ -57,7 +111,12 @@ std::optional<Value> goodsFromValue(const Value& v) {
       for (const auto& o : r["options"])
         if (opts.size() < 2) opts.push_back(cleanOption(o));
     r["options"] = std::move(opts);
+    if (!keepsAll(rec, r)) differs();
     out.push_back(std::move(r));
+  }
+  if (!unnumbered.empty()) {
+    auto held = heldIds(out);
+    for (size_t i : unnumbered) out[i]["id"] = freshId(held);
   }
   return out;
 }
@@ -70,15 +129,8 @@ std::optional<Value> parseGoodsList(const std::string& text) {
 }
 
 int freshMenuId(const Value& list) {
-  std::unordered_set<long long> held;
-  if (list.is_array())
-    for (const auto& r : list)
-      if (r.is_object() && r.contains("id") && r["id"].is_number_integer())
-        held.insert(r["id"].get<long long>());
-  for (;;) {
-    int id = app::rand(1, kMaxMenuId);
-    if (!held.count(id)) return id;
-  }
+  auto held = heldIds(list);
+  return freshId(held);
 }
 
 namespace {

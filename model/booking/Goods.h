@@ -15,10 +15,17 @@ inline constexpr size_t kItemsMaxBytes = 8 * 1024 * 1024;
 inline constexpr int kItemsMaxDepth = 16;
 inline constexpr int kMaxMenuId = 99999999;
 
-// The records of a stored goods list that have the shape the views read
-// (an object with a numeric id); options are cut to two, each with a flag
-// `status` and numbers `unit`, `val`, `price`. Nothing for a value that is no list.
-std::optional<Value> goodsFromValue(const Value& v);
+// Ids beyond this are no whole number a double holds exactly.
+inline constexpr long long kMaxWholeId = 9000000000000000;
+
+// The records of a stored goods list in the shape the views read: every
+// object of the list, one without a whole id given a fresh one; options are
+// cut to two, each with a flag `status` and numbers `unit`, `val`, `price`
+// (a text with a decimal comma, "0,3", is 0.3). changed, when given, tells
+// whether writing the result back would lose or alter anything the list held
+// (an entry that is no record, a third option, a value made a number). Nothing
+// for a value that is no list.
+std::optional<Value> goodsFromValue(const Value& v, bool* changed = nullptr);
 std::optional<Value> parseGoodsList(const std::string& text);
 
 // A new header ("Раздел") or entry ("Товар") whose id the list does not hold.

@@ -56,12 +56,13 @@ BookingOrders::BookingOrders(const Env& env, const LoadSave& saver, WallClock wa
 void BookingOrders::load() {
   if (loaded_) return;
   loaded_ = true;
-  auto bytes = env_.fs.read(env_.fs.path(kFile, eng::Dir::Documents));
-  if (!bytes) return;  // no bookings yet
-  auto table = parseOrders(*bytes);
+  const auto path = env_.fs.path(kFile, eng::Dir::Documents);
+  auto bytes = env_.fs.read(path);
+  if (!bytes && !env_.fs.exists(path)) return;  // no bookings yet
+  auto table = bytes ? parseOrders(*bytes) : std::nullopt;
   if (!table) {
-    env_.console(std::string("@ ORDERS: ") + kFile + " holds no bookings; kept aside as " + kFile + ".bad");
-    fileRename(env_, kFile, std::string(kFile) + ".bad");
+    env_.console(std::string("@ ORDERS: ") + kFile + (bytes ? " holds no bookings" : " cannot be read"));
+    keepAside_ = !keepAside(env_, kFile, "ORDERS");
     return;
   }
   days_ = std::move(*table);
@@ -84,8 +85,8 @@ DayList BookingOrders::getDayOrders(const DateTriple& date) {
   return list ? *list : DayList{};
 }
 
-void BookingOrders::addNewOrder(const OrderPtr& order) {
-  if (!order) return;
+bool BookingOrders::addNewOrder(const OrderPtr& order) {
+  if (!order) return true;
   std::string key = dayKey(order->date);
   DayList* list = find(key);
   if (!list) {
@@ -94,13 +95,13 @@ void BookingOrders::addNewOrder(const OrderPtr& order) {
     list = &days_.back().second;
   }
   list->push_back(order);
-  saveOrders();
+  return saveOrders();
 }
 
-void BookingOrders::updateOrder(const OrderPtr& order, bool remove) {
-  if (!order) return;
+bool BookingOrders::updateOrder(const OrderPtr& order, bool remove) {
+  if (!order) return true;
   DayList* list = find(dayKey(order->date));
-  if (!list) return;
+  if (!list) return true;
   bool changed = false;
   // Every entry with the id is handled; erase moves the next one into place.
   for (size_t i = 0; i < list->size();) {
@@ -116,11 +117,16 @@ void BookingOrders::updateOrder(const OrderPtr& order, bool remove) {
       ++i;
     }
   }
-  if (changed) saveOrders();
+  return !changed || saveOrders();
 }
 
 bool BookingOrders::saveOrders() {
   load();
+  // A damaged file is never written over: it goes aside first, or nothing is written.
+  if (keepAside_) {
+    if (!keepAside(env_, kFile, "ORDERS")) return false;
+    keepAside_ = false;
+  }
   Value all = Value::object();
   for (const auto& [key, list] : days_) {
     Value arr = Value::array();

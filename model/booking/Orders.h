@@ -3,9 +3,10 @@
 // day keys, each a list of bookings in the order they were added. The file is
 // read back before the store is first used, so a booking made after a restart
 // keeps the earlier ones; a file of another shape (the basket's or the
-// rentals' of older builds) is kept aside as "orders.json.bad", never
-// overwritten. Records are shared: a form edits the very record the store
-// holds, and a later add never moves it.
+// rentals' of older builds), or one that cannot be read, is kept aside under
+// the first free "orders.json.bad", ".bad2", … and never overwritten: while
+// it cannot be moved, saves are refused. Records are shared: a form edits the
+// very record the store holds, and a later add never moves it.
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -48,12 +49,16 @@ class BookingOrders {
 
   // The day's list, or an empty one that is not stored.
   DayList getDayOrders(const DateTriple& date);
-  // Appends to the day's list (made when the day has none) and saves.
-  void addNewOrder(const OrderPtr& order);
+  // Appends to the day's list (made when the day has none) and saves. False
+  // when the save was refused or failed (memory keeps the change; the next
+  // save writes it).
+  bool addNewOrder(const OrderPtr& order);
   // The entry of the order's day with its id: removed, or replaced by the
-  // given record; then saved. An unknown day or id changes and writes nothing.
-  void updateOrder(const OrderPtr& order, bool remove = false);
-  // Writes the whole table; false when the file could not be written.
+  // given record; then saved. An unknown day or id changes and writes
+  // nothing (true). False as for addNewOrder.
+  bool updateOrder(const OrderPtr& order, bool remove = false);
+  // Writes the whole table; false when the file could not be written, or
+  // when a damaged file that must not be overwritten could not be kept aside.
   bool saveOrders();
 
   // Days of the month (1..31) that hold at least one booking.
@@ -73,6 +78,7 @@ class BookingOrders {
   const LoadSave& saver_;
   WallClock wall_;
   bool loaded_ = false;
+  bool keepAside_ = false;  // the file holds no bookings and is still in place
   DayTable days_;
   std::map<std::string, size_t> index_;
   std::int64_t lastId_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "main/Dates.h"
+#include "main/Narrow.h"
 #include "main/Navigation.h"
 
 namespace app {
@@ -102,8 +103,9 @@ long long Results::getScore(const std::string& name) {
   if (!rows || rows.value().empty()) return 0;
   const eng::DbValue& v = rows.value()[0][0];
   if (auto* i = std::get_if<int64_t>(&v)) return *i;
-  if (auto* d = std::get_if<double>(&v)) return static_cast<long long>(*d);
-  if (auto* s = std::get_if<std::string>(&v)) return std::atoll(s->c_str());
+  if (auto* d = std::get_if<double>(&v)) return narrow<long long>(*d).value_or(0);
+  if (auto* s = std::get_if<std::string>(&v))
+    return narrow<long long>(toNumber(Value(*s)).value_or(0)).value_or(0);
   return 0;
 }
 

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <limits>
 
+#include "main/Narrow.h"
+
 namespace app::rental {
 
 Value over(const Value& source, Value fresh) {
@@ -33,6 +35,10 @@ const Value& memberOf(const Value& j, const char* key) {
 // Whole metres, prices and counts beyond this are no scaffold; the bound keeps
 // every product of them exact in a double and inside a long long.
 constexpr double kWholeLimit = 1e12;
+// Metres of a stored set: the size fields give at most 9999 m 9999 cm and the
+// rail; beyond this a set is no scaffold, and its square centimetres (a
+// product of two sizes, summed over an order's sets) would leave a long long.
+constexpr double kSizeLimit = 20000;
 
 std::array<std::string, 2> pairOf(const Value& v) {
   std::array<std::string, 2> out{"0", "0"};
@@ -58,8 +64,10 @@ std::optional<DateTriple> dateOf(const Value& v) {
   if (!v.is_array() || v.size() != 3) return std::nullopt;
   for (const auto& e : v)
     if (!e.is_number()) return std::nullopt;
-  DateTriple d{static_cast<int>(wholeOf(v[0], 1)), static_cast<int>(wholeOf(v[1], 1)),
-               static_cast<int>(wholeOf(v[2], 1970))};
+  auto part = [](const Value& e, int fallback) {
+    return narrow<int>(static_cast<double>(wholeOf(e, fallback))).value_or(0);
+  };
+  DateTriple d{part(v[0], 1), part(v[1], 1), part(v[2], 1970)};
   if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > 31 || d.year < 1 || d.year > 9999)
     return std::nullopt;
   return d;
@@ -147,7 +155,7 @@ RentalSet RentalSet::fromJson(const Value& j) {
   RentalSet s;
   auto num = [&](const char* k) {
     auto n = toNumber(memberOf(j, k));
-    return n && std::isfinite(*n) && std::fabs(*n) <= kWholeLimit ? *n : 0.0;
+    return n && std::isfinite(*n) && std::fabs(*n) <= kSizeLimit ? *n : 0.0;
   };
   s.width = num("width");
   s.height = num("height");
@@ -183,6 +191,8 @@ RentalOrderInfo RentalOrderInfo::fromJson(const Value& j) {
   i.startDate = dateOf(memberOf(j, "startDate"));
   i.endDate = dateOf(memberOf(j, "endDate"));
   i.days = wholeOf(memberOf(j, "days"));
+  // A days field takes 6 digits; more would date the end beyond any calendar.
+  if (i.days < -999999 || i.days > 999999) i.days = 0;
   const Value& d = memberOf(j, "deliveryPrice");
   i.deliveryPrice = d.is_number() ? d : Value("");
   i.comment = textOf(j, "comment");

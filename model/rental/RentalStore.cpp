@@ -1,5 +1,6 @@
 #include "model/rental/RentalStore.h"
 
+#include "main/Files.h"
 #include "main/Random.h"
 
 namespace app::rental {
@@ -55,20 +56,8 @@ std::string RentalStore::newId() {
 bool RentalStore::write() {
   if (keepAside_) {
     // Never write over what may still be recovered by hand.
-    auto from = env_.fs.path(kFile, eng::Dir::Documents);
-    for (int n = 1; n <= 100; ++n) {
-      std::string name = std::string(kFile) + ".bad" + (n == 1 ? "" : std::to_string(n));
-      auto to = env_.fs.path(name, eng::Dir::Documents);
-      if (env_.fs.exists(to)) continue;
-      if (auto r = env_.fs.rename(from, to); r) {
-        env_.console("@ rental: the unreadable rentals.json is kept as " + name);
-        keepAside_ = false;
-      } else {
-        env_.console("@ rental: rentals.json could not be kept aside: " + r.error());
-      }
-      break;
-    }
-    if (keepAside_) return false;
+    if (!app::keepAside(env_, kFile, "rental")) return false;
+    keepAside_ = false;
   }
   Value list = Value::array();
   for (const auto& e : entries_) list.push_back(e);

@@ -1,6 +1,9 @@
 #include "model/rental/Tables.h"
 
+#include <cmath>
+
 #include "controller/file/File.h"
+#include "main/Narrow.h"
 
 namespace app::rental {
 
@@ -33,13 +36,49 @@ std::optional<Lesa> decodeLesa(const Value& j) {
   return out;
 }
 
-std::optional<Sections> decodeSections(const Value& j) {
+namespace {
+// The entries of a kind's list that keep its pieces within kMaxKindPieces, in
+// file order. A missing or non-numeric count reads as 0, as any entry's does.
+Value keptItems(const Value& items, size_t& leftOut) {
+  Value kept = Value::array();
+  long long pieces = 0;
+  for (const auto& e : items) {
+    if (e.is_object() && e.contains("count")) {
+      if (auto n = toNumber(e["count"])) {
+        auto whole = narrow<long long>(std::floor(*n), 0, kMaxKindPieces - pieces);
+        if (!whole) {
+          ++leftOut;
+          continue;
+        }
+        pieces += *whole;
+      }
+    }
+    kept.push_back(e);
+  }
+  return kept;
+}
+}  // namespace
+
+std::optional<Sections> decodeSections(const Value& j, size_t* leftOut) {
   if (!j.is_object() || j.size() > kMaxKinds) return std::nullopt;
   Sections s;
   s.source = j;
+  if (leftOut) *leftOut = 0;
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (!it->is_object()) continue;
-    auto kind = SectionKind::fromJson(*it);
+    const Value* kindJson = &*it;
+    Value kept;
+    if (it->contains("items") && (*it)["items"].is_array()) {
+      size_t dropped = 0;
+      Value items = keptItems((*it)["items"], dropped);
+      if (dropped) {
+        kept = *it;
+        kept["items"] = std::move(items);
+        kindJson = &kept;
+        if (leftOut) *leftOut += dropped;
+      }
+    }
+    auto kind = SectionKind::fromJson(*kindJson);
     if (kind.items.size() > kMaxKindItems) return std::nullopt;
     s.kinds.emplace_back(it.key(), std::move(kind));
   }
@@ -119,7 +158,12 @@ Lesa& RentalTables::LESA() {
 
 Sections& RentalTables::sections() {
   if (!sections_) {
-    if (auto j = loadFile(kSectionsFile)) sections_ = decodeSections(*j);
+    size_t leftOut = 0;
+    if (auto j = loadFile(kSectionsFile)) sections_ = decodeSections(*j, &leftOut);
+    if (leftOut)
+      env_.console("@ rental: sections.json: " + std::to_string(leftOut) +
+                   " entries left out: a negative count, or more than " + std::to_string(kMaxKindPieces) +
+                   " pieces in a block");
     if (!sections_) {
       env_.console("@ rental: sections.json is no table of kinds; the factory kinds are used");
       if (auto j = saver_.loadTable(env_.interfaceDir() + kSectionsFile, eng::Dir::Resource))

@@ -18,6 +18,11 @@ namespace app::rental {
 inline constexpr size_t kMaxElements = 10000;
 inline constexpr size_t kMaxKinds = 1000;
 inline constexpr size_t kMaxKindItems = 10000;
+// Pieces in one block of a kind, all its entries together. The size fields
+// allow at most 3367 sections by 4809 floors, about 3.24e7 blocks of all kinds
+// together, so a count's element total stays below 1e12: exact, and within
+// what a stored set's counts are read back as.
+inline constexpr long long kMaxKindPieces = 30000;
 
 // The twelve kinds the calculator needs, in the order the sections screen lists them.
 inline constexpr const char* kKindKeys[] = {
@@ -38,7 +43,9 @@ struct Sections {
 // Decoders of the files' content: nothing when it is not a table of that
 // shape or holds more than the bounds allow.
 std::optional<Lesa> decodeLesa(const Value& j);
-std::optional<Sections> decodeSections(const Value& j);
+// An entry of a kind whose count is negative or would take the kind beyond
+// kMaxKindPieces is left out; leftOut, when given, gets how many were.
+std::optional<Sections> decodeSections(const Value& j, size_t* leftOut = nullptr);
 std::optional<Lesa> parseLesa(const std::string& text);
 std::optional<Sections> parseSections(const std::string& text);
 Value lesaValue(const Lesa& lesa);

@@ -1,7 +1,6 @@
-#include "controller/file/File.h"
-
 #include <gtest/gtest.h>
 
+#include "controller/file/File.h"
 #include "tests/main/HelperSandbox.h"
 
 namespace app {
@@ -27,7 +26,12 @@ TEST(File, ABrokenDocumentsCopyIsKeptAsideBeforeTheDefaultReplacesIt) {
   EXPECT_EQ(items.load(), Value::array());
   EXPECT_EQ(box.document("items.json.bad"), "[{\"id\":1},");
   EXPECT_EQ(box.document("items.json"), "[]");
-  EXPECT_EQ(box.consoleCount("is no JSON, kept as items.json.bad"), 1);
+  EXPECT_EQ(box.consoleCount("kept aside as items.json.bad"), 1);
+  // A second broken copy goes beside the first, never over it.
+  box.putDocument("items.json", "second");
+  EXPECT_EQ(items.load(), Value::array());
+  EXPECT_EQ(box.document("items.json.bad"), "[{\"id\":1},");
+  EXPECT_EQ(box.document("items.json.bad2"), "second");
 }
 
 TEST(File, NeitherCopyReadableCallsNothing) {

@@ -279,6 +279,35 @@ TEST(RentalCalculatorLife, AClosingCalculatorGoneWithItsScreenCallsNothing) {
   EXPECT_EQ(run.layer("LayerOrderMath"), nullptr);
 }
 
+// A kind's count of 1e12 on the largest scaffold the fields take would wrap
+// the element total; such an entry is left out where the file is read.
+TEST(RentalCalculatorLife, AHugeCountInTheKindsNeverWrapsTheElementTotal) {
+  RentalRun run;
+  ASSERT_TRUE(run.line("wait 3000"));
+  auto kinds = parseJson(
+      testsup::readFile(std::filesystem::path(LIVENTA_SOURCE_DIR) / "data/ru/_interface/sections.json"));
+  ASSERT_TRUE(kinds && (*kinds)["sectionPlus"]["items"].size() > 0);
+  (*kinds)["sectionPlus"]["items"][0]["count"] = 1e12;
+  ASSERT_TRUE(run.rt->fs.writeAtomic(run.documents("sections.json"), dumpJson(*kinds)));
+  ASSERT_TRUE(
+      run.script({"open count", "wait 700", R"(tap "--- Высота ---")", R"(type @hm "9999")",
+                  R"(type @hcm "99")", R"(tap "--- Длина ---")", R"(type @wm "9999")", R"(type @wcm "99")",
+                  R"(tap "РАССЧИТАТЬ")", "wait 100", R"(tap "Смета")", "wait 100"}));
+  auto* c = dynamic_cast<rental::LayerOrderMath*>(run.layer("LayerOrderMath"));
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(c->order()->sets.size(), 1u);
+  long long pieces = 0;
+  for (const auto& e : c->order()->sets[0].items) {
+    EXPECT_GE(e.count, 0) << e.id;
+    pieces += e.count;
+  }
+  EXPECT_GT(pieces, 0);
+  int lines = 0;
+  for (auto& e : run.events("console"))
+    lines += e["line"] == "@ rental: sections.json: 1 entries left out: a negative count, or more than 30000 pieces in a block";
+  EXPECT_EQ(lines, 1);
+}
+
 TEST(RentalCalculatorLife, LayersGoneWhileTheirWorkIsPendingLeaveNothingBehind) {
   RentalRun run;
   ASSERT_TRUE(run.line("wait 3000"));

@@ -32,19 +32,51 @@ TEST(Goods, TheListRoundTripsThroughItemsJson) {
   EXPECT_EQ(parseGoodsList(*box.document("items.json")), list);
 }
 
-TEST(Goods, RecordsOfAnotherShapeAreLeftOutAndOptionsCutToTwo) {
-  auto v = parseGoodsList(R"([1, "x", {"name":"no id"}, {"id":1e300},
-      {"id":5,"name":"Чай","options":[{"status":true,"unit":"2","val":"0,3","price":"150"},{},{"status":true}]}])");
+TEST(Goods, EveryRecordIsKeptAndADecimalCommaIsAPoint) {
+  const char* text = R"([1, "x", {"name":"no id"}, {"id":1e300}, {"id":2.5},
+      {"id":5,"name":"Чай","options":[{"status":true,"unit":"2","val":"0,3","price":"150"},{},{"status":true}]}])";
+  bool changed = false;
+  auto v = goodsFromValue(*parseJson(text), &changed);
   ASSERT_TRUE(v);
-  ASSERT_EQ(v->size(), 1u);
-  const Value& r = (*v)[0];
+  EXPECT_TRUE(changed);
+  ASSERT_EQ(v->size(), 4u);  // only what is no record at all stays out
+  EXPECT_EQ((*v)[0]["name"], "no id");
+  std::set<long long> ids;
+  for (const auto& r : *v) {
+    ASSERT_TRUE(r["id"].is_number_integer()) << r.dump();
+    ids.insert(r["id"].get<long long>());
+  }
+  EXPECT_EQ(ids.size(), 4u);
+  EXPECT_TRUE(ids.count(5));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GE((*v)[i]["id"].get<long long>(), 1);
+    EXPECT_LE((*v)[i]["id"].get<long long>(), kMaxMenuId);
+  }
+  const Value& r = (*v)[3];
   EXPECT_EQ(r["typo"], "rec");
   ASSERT_EQ(r["options"].size(), 2u);
   EXPECT_EQ(r["options"][0]["unit"], 2.0);
-  EXPECT_EQ(r["options"][0]["val"], 0);  // a comma is no JSON number text
+  EXPECT_EQ(r["options"][0]["val"], 0.3);
+  EXPECT_EQ(r["options"][0]["price"], 150.0);
   EXPECT_EQ(r["options"][1], offOption());
+  // A list in the readers' own shape comes back as it was, unchanged.
+  Value clean =
+      Value::array({header(1, "Салаты"), entry(2, "Оливье", Value::array({opt(true, 2, 0.3, 290)}))});
+  EXPECT_EQ(goodsFromValue(clean, &changed), clean);
+  EXPECT_FALSE(changed);
   EXPECT_FALSE(parseGoodsList("{}"));
   EXPECT_FALSE(parseGoodsList(std::string(100, '[') + std::string(100, ']')));
+}
+
+TEST(Goods, AnOptionsUnitBeyondAnyIntegerNamesNoUnit) {
+  Value rec = entry(1, "x", Value::array({opt(true, 1, 2, 100)}));
+  rec["options"][0]["unit"] = 6.7e11;
+  EXPECT_EQ(browseOptionsText(rec), "2 100 ₽");
+  Value line = rec;
+  line["option"] = 1e300;
+  EXPECT_EQ(lineAmount(line), " ");
+  line["option"] = 1;
+  EXPECT_EQ(lineAmount(line), "2 ");
 }
 
 TEST(Goods, NewRecordsTakeAnIdTheListDoesNotHold) {

@@ -123,6 +123,36 @@ TEST_F(OrdersStore, AFileOfAnotherShapeIsKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(box.document("orders.json.bad"), basket);
 }
 
+TEST_F(OrdersStore, TwoDamagedFilesInARowAreBothKeptAside) {
+  box.putDocument("orders.json", "first damaged");
+  reopen();
+  EXPECT_TRUE(store->addNewOrder(booking({7, 6, 2024}, 1)));
+  box.putDocument("orders.json", "second damaged");
+  reopen();
+  EXPECT_TRUE(store->addNewOrder(booking({7, 6, 2024}, 2)));
+  EXPECT_EQ(box.document("orders.json.bad"), "first damaged");
+  EXPECT_EQ(box.document("orders.json.bad2"), "second damaged");
+  EXPECT_EQ(file()["7_6_2024"].size(), 1u);
+  EXPECT_EQ(box.consoleCount("kept aside as orders.json.bad2"), 1);
+}
+
+TEST_F(OrdersStore, ADamagedFileThatCannotBeMovedRefusesEverySave) {
+  box.putDocument("orders.json", "damaged");
+  for (int n = 1; n <= 100; ++n)
+    box.putDocument(std::string("orders.json.bad") + (n == 1 ? "" : std::to_string(n)), "older");
+  reopen();
+  auto o = booking({7, 6, 2024}, 1);
+  EXPECT_FALSE(store->addNewOrder(o));
+  EXPECT_FALSE(store->updateOrder(o));
+  EXPECT_EQ(box.document("orders.json"), "damaged");
+  EXPECT_EQ(store->getDayOrders({7, 6, 2024}).size(), 1u);  // memory keeps it
+  // Once a name is free, the next change moves the file and writes them all.
+  ASSERT_TRUE(box.env().fs.remove(box.env().fs.path("orders.json.bad7", eng::Dir::Documents)));
+  EXPECT_TRUE(store->updateOrder(o));
+  EXPECT_EQ(box.document("orders.json.bad7"), "damaged");
+  EXPECT_EQ(file()["7_6_2024"].size(), 1u);
+}
+
 struct ShapeCase {
   const char* text;
   bool ok;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/rental/Calculator.h"
 #include "model/rental/OrderPrice.h"
 #include "model/rental/Records.h"
 #include "model/rental/Tables.h"
@@ -81,6 +82,23 @@ TEST(RentalRecords, PriceKeptAsTypedAndMistypedMembersDefault) {
   EXPECT_FALSE(i.startDate);
   EXPECT_EQ(i.deliveryPrice, 1500);
   EXPECT_FALSE(RentalOrder::isOrder(*parseJson(R"({"days":10,"price":500,"items":[]})")));
+}
+
+// Numbers of a file beyond anything the fields make: read as the defaults,
+// so no date, end date or area built from them leaves its type.
+TEST(RentalRecords, NumbersBeyondTheFieldsReadAsTheDefaults) {
+  auto info =
+      RentalOrderInfo::fromJson(*parseJson(R"({"startDate":[1,1,5000000000],"days":1e12,"status":3})"));
+  EXPECT_FALSE(info.startDate);
+  EXPECT_EQ(info.days, 0);
+  EXPECT_EQ(info.status, 3);
+  EXPECT_EQ(RentalOrderInfo::fromJson(*parseJson(R"({"days":999999})")).days, 999999);
+  auto huge = RentalSet::fromJson(*parseJson(R"({"width":1e12,"height":1e12,"wCount":1,"hCount":1})"));
+  EXPECT_EQ(huge.width, 0);
+  EXPECT_EQ(huge.height, 0);
+  auto tall = RentalSet::fromJson(*parseJson(R"({"width":10098.99,"height":10100.09})"));
+  EXPECT_DOUBLE_EQ(tall.width, 10098.99);
+  EXPECT_GT(orderSquare({tall, tall, huge}), 0);
 }
 
 TEST(CountItems, TextAndNumberPricesAndUnknownIds) {

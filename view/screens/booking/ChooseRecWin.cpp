@@ -2,6 +2,7 @@
 
 #include "main/App.h"
 #include "main/Money.h"
+#include "main/Narrow.h"
 #include "model/booking/Goods.h"
 #include "model/booking/Vocabulary.h"
 #include "view/screens/booking/EditCountCommentWin.h"
@@ -61,7 +62,7 @@ ChooseRecWin::ChooseRecWin(App& app, const Value& entry, Done done)
     r.fill = themePaint(app_, "gray");
     r.alpha = 0.1;
     std::string amount = toText(o.value("val", Value(0))) + " " +
-                         unitName(static_cast<int>(onlyNumbers(o.value("unit", Value(1)))));
+                         unitName(narrow<int>(onlyNumbers(o.value("unit", Value(1)))).value_or(0));
     auto& t1 =
         g.insert(std::make_unique<Text>(app_, amount, bw, "optionButtonText1", HAlign::Center), "amount");
     auto& t2 = g.insert(std::make_unique<Text>(app_, toText(o.value("price", Value(0))) + " ₽", bw,

@@ -2,6 +2,7 @@
 
 #include "main/App.h"
 #include "main/Money.h"
+#include "main/Narrow.h"
 #include "model/booking/Goods.h"
 #include "model/booking/Vocabulary.h"
 #include "view/ui/UiKit.h"
@@ -110,7 +111,8 @@ void EditRecWin::optionRow(size_t i, const Value& option, double y) {
   };
   row.val = &field("Выход", option.value("val", Value(0)), "val");
 
-  int unit = option.value("unit", Value(1)).is_number() ? option["unit"].get<int>() : 1;
+  int unit =
+      option.value("unit", Value(1)).is_number() ? narrow<int>(option["unit"].get<double>()).value_or(1) : 1;
   if (unit < 1 || unit > 4) unit = 1;
   auto& st = insert(std::make_unique<StepperObjects>(app_, 320, 80, unit, unitLabels()), "unit" + n);
   st.x = x;

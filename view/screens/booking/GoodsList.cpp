@@ -2,6 +2,7 @@
 
 #include "controller/file/File.h"
 #include "main/App.h"
+#include "main/Files.h"
 #include "model/booking/Goods.h"
 #include "view/screens/booking/EditRecWin.h"
 #include "view/screens/booking/Recordset.h"
@@ -24,7 +25,9 @@ GoodsList::GoodsList(App& app) : Window(app, "GoodsList") {
   std::optional<Value> items;
   if (app_.ITEMS) items = app_.ITEMS->load();
   if (!items) return;  // neither the documents nor the resources have one
-  Value list = goodsFromValue(*items).value_or(Value::array());
+  bool changed = false;
+  Value list = goodsFromValue(*items, &changed).value_or(Value::array());
+  keepAside_ = changed;
   app_.ITEMS_OBJ = list;
   std::vector<RecPtr> recs;
   for (auto& r : list) recs.push_back(std::make_shared<Value>(r));
@@ -50,7 +53,12 @@ Value GoodsList::event(const RecordsetEvent& ev) {
   }
   if (ev.name == "save") {
     app_.ITEMS_OBJ = ev.arg;
-    if (app_.ITEMS) app_.ITEMS->save(ev.arg);
+    if (!app_.ITEMS) return Value();
+    if (keepAside_) {
+      if (!keepAside(app_.env, app_.ITEMS->name(), "GoodsList")) return Value();
+      keepAside_ = false;
+    }
+    app_.ITEMS->save(ev.arg);
   } else if (ev.name == "refresh") {
     if (scroll_) scroll_->update();
   } else if (ev.name == "toEnd") {

@@ -230,10 +230,12 @@ void Place::openForm(const OrderPtr& order, bool isNew) {
 
 void Place::store(const OrderPtr& o) {
   if (!app_.ORDERS) return;
-  if (app_.ORDERS->holds(o->date, o->id))
-    app_.ORDERS->updateOrder(o);
-  else
-    app_.ORDERS->addNewOrder(o);
+  bool saved = app_.ORDERS->holds(o->date, o->id) ? app_.ORDERS->updateOrder(o) : app_.ORDERS->addNewOrder(o);
+  if (!saved) notSaved();
+}
+
+void Place::notSaved() {
+  if (app_.Inf) app_.Inf->say(kBookingNotSaved, "critic");
 }
 
 void Place::result(const OrderPtr& o, const std::string& action) {
@@ -241,7 +243,7 @@ void Place::result(const OrderPtr& o, const std::string& action) {
   double W = L.getScreenW(), H = L.getScreenH();
   if (action == "delete") {
     // Out of storage now: the fly-off is only the look of it.
-    if (app_.ORDERS) app_.ORDERS->updateOrder(o, true);
+    if (app_.ORDERS && !app_.ORDERS->updateOrder(o, true)) notSaved();
     blocks_.erase(o->id);
     if (!b) return;
     eng::Weak<eng::Group> gone = b;
@@ -255,6 +257,9 @@ void Place::result(const OrderPtr& o, const std::string& action) {
     };
     tweens_.push_back(app_.rt.tweens.to(*b, std::move(fly)));
   } else if (action == "move") {
+    // One move at a time: a booking already waiting comes back first, so a
+    // new one that was never stored is not lost with its block.
+    if (moving_ && moving_ != o) cancelMove();
     moveBar(true);
     moving_ = o;
     if (!b) return;
@@ -267,7 +272,7 @@ void Place::result(const OrderPtr& o, const std::string& action) {
     fade.onComplete = [hidden] {
       if (auto* g = hidden.get()) g->isVisible = false;
     };
-    tweens_.push_back(app_.rt.tweens.to(*b, std::move(fade)));
+    moveFade_ = app_.rt.tweens.to(*b, std::move(fade));
   } else if (action == "save") {
     store(o);
   } else if (action.empty()) {
@@ -288,6 +293,8 @@ void Place::result(const OrderPtr& o, const std::string& action) {
 
 void Place::cancelMove() {
   if (!moving_) return;
+  // A fade still running would hide the block once it ends.
+  moveFade_.cancel();
   if (auto* b = block(moving_->id)) {
     b->isVisible = true;
     eng::TweenSpec in;

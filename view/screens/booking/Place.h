@@ -51,6 +51,7 @@ class Place : public Window {
   void drawBlock(const OrderPtr& order);
   void openForm(const OrderPtr& order, bool isNew);
   void store(const OrderPtr& order);
+  void notSaved();
   void moveBar(bool show);
   void newBooking(int r1, int r2, int c);
   void moveTo(int r1, int r2, int c);
@@ -67,6 +68,7 @@ class Place : public Window {
   double colW_ = 0;
   std::unique_ptr<Clock> clock_;
   eng::TweenHandle barSlide_;
+  eng::TweenHandle moveFade_;  // the pending move's block fading out
   std::vector<eng::TweenHandle> tweens_;
 };
 

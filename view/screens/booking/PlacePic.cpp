@@ -107,24 +107,20 @@ void PlacePic::tapSeat(int number) {
 void PlacePic::result(const OrderPtr& order, const std::string& action, bool isNew) {
   auto& store = *app_.ORDERS;
   int number = order->place[1];
+  bool saved = true;
   if (action == "delete") {
     look(number, nullptr);
-    store.updateOrder(order, true);
+    saved = store.updateOrder(order, true);
     bump(number);
   } else if (action == "save") {
     // The open form's "save" carries no flag: a new seat booking waits for "<".
-    if (isNew)
-      store.addNewOrder(order);
-    else
-      store.updateOrder(order);
+    saved = isNew ? store.addNewOrder(order) : store.updateOrder(order);
   } else if (action.empty()) {
-    if (isNew)
-      store.addNewOrder(order);
-    else
-      store.updateOrder(order);
+    saved = isNew ? store.addNewOrder(order) : store.updateOrder(order);
     look(number, order);
     bump(number);
   }
+  if (!saved && app_.Inf) app_.Inf->say(kBookingNotSaved, "critic");
 }
 
 void PlacePic::remove() {

@@ -2,6 +2,7 @@
 
 #include "main/Dates.h"
 #include "main/Money.h"
+#include "main/Narrow.h"
 #include "model/booking/Vocabulary.h"
 
 namespace app::booking {
@@ -35,7 +36,7 @@ double PosunaOrder::topRows(double x, double y, double w) {
 
 void PosunaOrder::takeOwnFields() {
   auto num = [](const eng::Weak<eng::NativeField>& f) {
-    return f.get() ? static_cast<int>(onlyNumbers(f.get()->text())) : 0;
+    return f.get() ? narrow<int>(onlyNumbers(f.get()->text())).value_or(0) : 0;
   };
   order_->time = {num(hh_), num(mm_)};
 }

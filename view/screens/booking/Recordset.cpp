@@ -230,6 +230,10 @@ void Recordset::del(const Value& id) {
   // The record leaves the data now; the fade is only the look of it.
   rows_.erase(rows_.begin() + static_cast<long>(*i));
   if (auto* v = view.get()) {
+    // A row on its way out acts no more: its "+" or ">" would add at the end.
+    for (const char* n : {"bLeft", "bRight", "bDel"})
+      if (auto* b = dynamic_cast<Button*>(v->find(n))) b->disable(true);
+    if (auto* base = v->find("base")) base->onTap = [](const eng::TapEvent&) { return true; };
     eng::Weak<Recordset> self = this;
     eng::TweenSpec spec;
     spec.set(eng::Prop::Alpha, 0);

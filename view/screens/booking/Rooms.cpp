@@ -3,6 +3,7 @@
 #include "main/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Layout.h"
+#include "main/Narrow.h"
 #include "main/Navigation.h"
 #include "model/booking/Vocabulary.h"
 #include "view/screens/booking/Day.h"
@@ -29,7 +30,8 @@ DateTriple Rooms::dateOf(const nlohmann::json& params) {
     auto it = params.find("date");
     if (it != params.end() && it->is_array() && it->size() == 3 && (*it)[0].is_number_integer() &&
         (*it)[1].is_number_integer() && (*it)[2].is_number_integer()) {
-      DateTriple d{(*it)[0].get<int>(), (*it)[1].get<int>(), (*it)[2].get<int>()};
+      auto part = [](const nlohmann::json& n) { return narrow<int>(n.get<double>()).value_or(0); };
+      DateTriple d{part((*it)[0]), part((*it)[1]), part((*it)[2])};
       if (d.month >= 1 && d.month <= 12 && d.year >= 1900 && d.year <= 9999 && d.day >= 1 &&
           d.day <= daysInMonth(d.month, d.year))
         return d;

@@ -19,6 +19,9 @@ class Button;
 
 namespace app::booking {
 
+// Told when the bookings file refused a change (memory keeps it).
+inline constexpr const char* kBookingNotSaved = "Бронь не сохранена: файл броней недоступен";
+
 class Window : public eng::Group {
  public:
   Window(App& app, std::string kind);

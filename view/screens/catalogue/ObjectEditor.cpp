@@ -3,6 +3,7 @@
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "main/Layout.h"
+#include "main/Narrow.h"
 #include "view/screens/catalogue/PictureUpload.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/ButtonPic.h"
@@ -88,7 +89,7 @@ ObjectEditor::ObjectEditor(App& app, Value& good, std::function<void()> done)
   box_->isVisible = false;
   y += blockH + 30;
 
-  const int item = static_cast<int>(toNumber(good_.value("item", Value(1))).value_or(1));
+  const int item = narrow<int>(toNumber(good_.value("item", Value(1))).value_or(1)).value_or(1);
   auto& unit = uikit::add(
       *this,
       std::make_unique<StepperObjects>(app_, cw, 120, item, unitLabels(app_), nullptr,

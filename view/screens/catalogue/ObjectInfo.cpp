@@ -4,6 +4,7 @@
 #include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "main/Layout.h"
+#include "main/Narrow.h"
 #include "model/catalogue/JsonData.h"
 #include "model/catalogue/itemObjects.h"
 #include "view/screens/catalogue/ObjectEditor.h"
@@ -156,13 +157,14 @@ void ObjectInfo::openLightBox() {
 
 void ObjectInfo::buy() {
   if (isClosing()) return;
-  const int count = stepper_ ? stepper_->getValue() : 1;
+  // The stepper starts whole and steps by one within 1..9000.
+  const int count = stepper_ ? static_cast<int>(stepper_->getValue()) : 1;
   if (app_.Inf) app_.Inf->say("Заказ добавлен в корзину");
   if (app_.orders) {
     std::vector<std::string> icon;
     if (auto it = good.find("icon"); it != good.end() && it->is_array())
       for (const auto& p : *it) icon.push_back(toText(p));
-    const int item = static_cast<int>(toNumber(good.value("item", Value(1))).value_or(1));
+    const int item = narrow<int>(toNumber(good.value("item", Value(1))).value_or(1)).value_or(1);
     app_.orders->add(entryText(good, "id"), entryText(good, "name"), icon, good.value("price", Value(0)),
                      count, item);
   }
@@ -186,7 +188,7 @@ void ObjectInfo::closeCard(bool instant, bool silent) {
   auto cb = onLine_;
   BasketLine l = line;
   const int opened = countAtOpening_;
-  const int value = stepper_ ? stepper_->getValue() : opened;
+  const int value = stepper_ ? static_cast<int>(stepper_->getValue()) : opened;
   close(instant ? 0 : 500, [cb, l, opened, value, silent] {
     if (!l || value == opened) return;
     l->count = value;

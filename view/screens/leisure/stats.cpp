@@ -5,6 +5,7 @@
 
 #include "main/App.h"
 #include "main/DisplayHelpers.h"
+#include "main/Narrow.h"
 #include "main/Navigation.h"
 #include "model/leisure/Cites.h"
 #include "model/leisure/Results.h"
@@ -28,9 +29,8 @@ constexpr std::array<const char*, 12> kMonths = {"января",   "феврал
 
 std::optional<int> wholeOf(const Value& v) {
   auto n = toNumber(v);
-  if (!n || *n != static_cast<double>(static_cast<long long>(*n)) || *n < 1 || *n > 99999)
-    return std::nullopt;
-  return static_cast<int>(*n);
+  if (!n || *n != std::trunc(*n)) return std::nullopt;
+  return narrow<int>(*n, 1, 99999);
 }
 
 bool isOn(const Value& v) { return toText(v) == "true"; }

@@ -41,9 +41,11 @@ LayerRecEdit::LayerRecEdit(App& app, Rental& rental, ItemEntry entry, std::strin
   bandRect.alpha = 0.4;
   bandRect.y = _H - buttomBottomH - band;
   count_ = std::clamp<long long>(entry.count, 1, 100);
-  auto& stepper = insert(std::make_unique<Stepper>(app, L.getContentW(), 120, static_cast<int>(count_), 100,
-                                                   live(this, [](LayerRecEdit& l, int v) { l.setCount(v); })),
-                         "stepper");
+  auto& stepper =
+      insert(std::make_unique<Stepper>(
+                 app, L.getContentW(), 120, static_cast<int>(count_), 100,
+                 live(this, [](LayerRecEdit& l, double v) { l.setCount(static_cast<long long>(v)); })),
+             "stepper");
   stepper.x = L.getContentX();
   stepper.y = bandRect.y + (band - 120) / 2;
   auto& bar =

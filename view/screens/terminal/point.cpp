@@ -2,6 +2,7 @@
 
 #include "engine/host/Runtime.h"
 #include "main/App.h"
+#include "main/Narrow.h"
 #include "main/Navigation.h"
 #include "main/Startup.h"
 #include "view/ui/UiKit.h"
@@ -29,11 +30,9 @@ std::string Point::placeName(const App& app) {
     if (places.is_object() && places.contains(id)) return nameOf(places[id]);
     if (places.is_array()) {
       auto n = parseNumber(id);
-      if (n && *n >= 0 && *n == static_cast<double>(static_cast<size_t>(*n))) {
-        // Places are numbered from 1, as the service numbers them.
-        size_t i = static_cast<size_t>(*n);
-        if (i >= 1 && i <= places.size()) return nameOf(places[i - 1]);
-      }
+      // Places are numbered from 1, as the service numbers them.
+      if (auto i = n && *n == std::trunc(*n) ? narrow<size_t>(*n, 1, places.size()) : std::nullopt)
+        return nameOf(places[*i - 1]);
     }
   }
   return nameOf(app.point);

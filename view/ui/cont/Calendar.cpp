@@ -5,6 +5,7 @@
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
 #include "main/App.h"
+#include "main/Narrow.h"
 #include "view/ui/panel/TextBar.h"
 #include "view/ui/text/Text.h"
 
@@ -133,7 +134,7 @@ Calendar::Calendar(App& app, double width, double height, OnDayTap onDayTap, std
 }
 
 std::optional<int> Calendar::dayOf(const Value& day) {
-  if (day.is_number_integer() || day.is_number_unsigned()) return day.get<int>();
+  if (day.is_number_integer() || day.is_number_unsigned()) return narrow<int>(day.get<double>());
   if (day.is_number_float()) {
     double v = day.get<double>();
     if (std::floor(v) == v && std::abs(v) < 1e6) return static_cast<int>(v);

@@ -11,7 +11,7 @@ namespace {
 constexpr double kInset = 10;
 }
 
-Stepper::Stepper(App& app, double width, double height, int start, int lim, OnChange onChange)
+Stepper::Stepper(App& app, double width, double height, double start, double lim, OnChange onChange)
     : cur(start), limit(lim), app_(app), onChange_(std::move(onChange)) {
   const double W = width - 2 * kInset, H = height - 2 * kInset;
   auto bg = std::make_unique<eng::Rect>(width, height, 16);
@@ -41,8 +41,8 @@ Stepper::Stepper(App& app, double width, double height, int start, int lim, OnCh
 }
 
 void Stepper::press(int step) {
-  if (step > 0 && cur < limit) ++cur;
-  if (step < 0 && cur > 1) --cur;
+  if (step > 0 && cur < limit) cur += 1;
+  if (step < 0 && cur > 1) cur -= 1;
   eng::Weak<Stepper> self(this);
   // Called also when the value stayed: the caller hears every press.
   if (onChange_) {

@@ -17,14 +17,15 @@ class Text;
 
 class Stepper : public eng::Group {
  public:
-  using OnChange = std::function<void(int value)>;
-  // The start value is kept as given (not clamped); "+" stops at `limit`, "-" at 1.
-  Stepper(App& app, double width, double height, int start, int limit, OnChange onChange = nullptr);
+  using OnChange = std::function<void(double value)>;
+  // The start value is kept as given (not clamped, not made whole: a count
+  // from a file may be any number); "+" stops at `limit`, "-" at 1.
+  Stepper(App& app, double width, double height, double start, double limit, OnChange onChange = nullptr);
 
-  int cur;
-  int limit;
+  double cur;
+  double limit;
 
-  int getValue() const { return cur; }
+  double getValue() const { return cur; }
   void buttonAlpha(double alpha = 1);
   void bgAlpha(double alpha = 1);
 

@@ -2,6 +2,7 @@
 
 #include "main/DisplayHelpers.h"
 #include "main/Layout.h"
+#include "main/Narrow.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/Stepper.h"
@@ -21,18 +22,22 @@ LayerCountEdit::LayerCountEdit(App& app, Value rec, double alpha, const std::str
 
   central_ = &insert(std::make_unique<eng::Group>(), "centralGroup");
   const Value count = record.is_object() && record.contains("count") ? record["count"] : Value(0);
-  const int start = static_cast<int>(toNumber(count).value_or(0));
+  const double start = toNumber(count).value_or(0);
   std::vector<Named> items;
   items.push_back(
       {std::make_unique<Text>(app, Value("Изменить количество"), w, "lobbyText", HAlign::Center), "slogan"});
-  items.push_back({std::make_unique<Stepper>(app, w, 0.8 * buttomBottomH, start, 9000000), "step"});
+  eng::Weak<LayerCountEdit> self(this);
+  items.push_back({std::make_unique<Stepper>(app, w, 0.8 * buttomBottomH, start, 9000000,
+                                             [self](double) {
+                                               if (auto* c = self.get()) c->stepped_ = true;
+                                             }),
+                   "step"});
   auto placed = alignObjList(app, 0, 0, std::move(items), 60, *central_, true);
   slogan_ = static_cast<Text*>(placed[0].first);
   step_ = static_cast<Stepper*>(placed[1].first);
   central_->y = _H - 1.6 * buttomBottomH - central_->height();
 
   navi_ = &insert(std::make_unique<eng::Group>(), "bottomNavi");
-  eng::Weak<LayerCountEdit> self(this);
   back_ = &navi_->insert(std::make_unique<Button>(app, Value("Отмена"), _W / 2, buttomBottomH, "backBtn",
                                                   [self](const Value&) {
                                                     if (auto* c = self.get()) c->remove();
@@ -51,7 +56,14 @@ LayerCountEdit::LayerCountEdit(App& app, Value rec, double alpha, const std::str
 void LayerCountEdit::accept() {
   if (isClosing()) return;
   if (!record.is_object()) record = Value::object();
-  record["count"] = step_->getValue();
+  if (stepped_) {
+    const double v = step_->getValue();
+    // A whole count stays a whole number in the record (5, not 5.0).
+    if (auto whole = narrow<long long>(v); whole && static_cast<double>(*whole) == v)
+      record["count"] = *whole;
+    else
+      record["count"] = v;
+  }
   remove();
 }
 

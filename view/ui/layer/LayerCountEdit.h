@@ -47,6 +47,7 @@ class LayerCountEdit : public ModalLayer {
   Text* slogan_;
   Button* back_;
   Button* ok_;
+  bool stepped_ = false;  // "OK" before any step hands the count back as it came
 };
 
 }  // namespace app

@@ -253,6 +253,71 @@ TEST(Grid, ANewBookingMovedAwayAndCancelledStaysUnstored) {
   EXPECT_TRUE(f.stored().empty());
 }
 
+// "Х" while the block still fades out: it comes back and its form opens again.
+TEST(Grid, AMoveCancelledDuringTheFadeLeavesTheBookingTappable) {
+  GridFixture f;
+  ASSERT_TRUE(f.range(3, 4, 2));
+  ASSERT_TRUE(f.run.script({"tap @CalOrder.bBack", "wait 400"}));
+  ASSERT_TRUE(f.tapCell(3, 2));
+  ASSERT_TRUE(f.form());
+  auto id = f.form()->order()->id;
+  ASSERT_TRUE(f.run.script({"tap \">>\"", "wait 500", "tap @Place.moveBar.bCancel", "wait 1000"}));
+  EXPECT_FALSE(f.place.get()->pendingMove());
+  ASSERT_TRUE(f.place.get()->block(id));
+  EXPECT_TRUE(f.place.get()->block(id)->isVisible);
+  EXPECT_DOUBLE_EQ(f.place.get()->block(id)->alpha, 1);
+  ASSERT_TRUE(f.tapCell(4, 2));
+  ASSERT_TRUE(f.form());
+  EXPECT_EQ(f.form()->order()->id, id);
+}
+
+// ">>" on a second booking while a new one waits to move: the first comes
+// back on the grid, so it can still be opened and stored.
+TEST(Grid, ASecondMovePutsTheWaitingBookingBack) {
+  GridFixture f;
+  ASSERT_TRUE(f.range(8, 8, 3));
+  ASSERT_TRUE(f.run.script({"tap @CalOrder.bBack", "wait 400"}));
+  auto stored = f.stored()[0]->id;
+  ASSERT_TRUE(f.range(1, 2, 1));
+  auto fresh = f.form()->order()->id;
+  ASSERT_TRUE(f.run.script({"tap \">>\"", "wait 800"}));
+  ASSERT_TRUE(f.tapCell(8, 3));
+  ASSERT_TRUE(f.form());
+  ASSERT_TRUE(f.run.script({"tap \">>\"", "wait 800"}));
+  ASSERT_TRUE(f.place.get()->pendingMove());
+  EXPECT_EQ(f.place.get()->pendingMove()->id, stored);
+  ASSERT_TRUE(f.place.get()->block(fresh));
+  EXPECT_TRUE(f.place.get()->block(fresh)->isVisible);
+  EXPECT_DOUBLE_EQ(f.place.get()->block(fresh)->alpha, 1);
+  EXPECT_FALSE(f.place.get()->block(stored)->isVisible);
+  // The first one's form opens from its block and "<" stores it.
+  ASSERT_TRUE(f.run.script({"tap @Place.moveBar.bCancel", "wait 400"}));
+  ASSERT_TRUE(f.tapCell(1, 1));
+  ASSERT_TRUE(f.form());
+  EXPECT_EQ(f.form()->order()->id, fresh);
+  ASSERT_TRUE(f.run.script({"tap @CalOrder.bBack", "wait 400"}));
+  EXPECT_EQ(f.stored().size(), 2u);
+}
+
+// A damaged "orders.json" that cannot be moved aside is never written over:
+// the booking stays on the grid and the user is told it was not saved.
+TEST(Grid, ABookingTheFileRefusesIsToldAndTheFileStaysAsItWas) {
+  GridFixture f(0);
+  for (int n = 1; n <= 100; ++n)
+    std::ofstream(f.run.documents(std::string("orders.json.bad") + (n == 1 ? "" : std::to_string(n))))
+        << "older";
+  std::ofstream(f.run.documents("orders.json")) << "damaged";
+  f.run.app->ORDERS = std::make_unique<BookingOrders>(f.run.app->env, *f.run.app->saver);
+  f.openRoom(1);
+  ASSERT_TRUE(f.range(1, 1, 1));
+  ASSERT_TRUE(f.run.script({"tap @CalOrder.bBack", "wait 400"}));
+  EXPECT_EQ(testsup::readFile(f.run.documents("orders.json")), "damaged");
+  auto notices = f.run.notices();
+  EXPECT_NE(std::find(notices.begin(), notices.end(), std::string("critic|") + kBookingNotSaved),
+            notices.end());
+  EXPECT_EQ(f.stored().size(), 1u);
+}
+
 TEST(Grid, ADeleteLeavesStorageAtOnceAndTheDayLightsOnlyTheRoomBooked) {
   GridFixture f(3);
   ASSERT_TRUE(f.range(1, 1, 1));

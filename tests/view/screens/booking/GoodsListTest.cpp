@@ -202,6 +202,49 @@ TEST(EditRecWin, TypedValuesTheUnitAndTheSwitchesReachTheFileAndTheRow) {
   EXPECT_DOUBLE_EQ(f.row(3)->find("name")->alpha, 0.5);
 }
 
+// A list as an older editor or a hand left it: a decimal comma and a record
+// without a number. An edit keeps both, and the file as it was stays aside.
+TEST(EditRecWin, ADecimalCommaAndARecordWithoutAnIdSurviveAnEdit) {
+  const char* handMade =
+      R"([{"id":1,"name":"Напитки","typo":"header","active":1,"used":0,"options":[]},)"
+      R"({"id":5,"name":"Морс","typo":"rec","active":1,"used":0,"options":[{"status":true,"unit":3,"val":"0,3","price":"150"},{"status":false,"unit":1,"val":0,"price":0}]},)"
+      R"({"name":"Квас","typo":"rec","active":1,"used":0,"options":[]}])";
+  GoodsFixture f(handMade);
+  EXPECT_TRUE(f.run.shows("Квас"));
+  ASSERT_TRUE(f.run.line("tap \"Морс\""));
+  ASSERT_TRUE(entryEditor(f.run));
+  EXPECT_TRUE(f.run.line("expect field @val1 \"0.3\""));
+  ASSERT_TRUE(f.run.tapOn(entryEditor(f.run)->find("bBack")));
+  f.run.run(100);
+  Value file = f.file();
+  ASSERT_EQ(file.size(), 3u);
+  EXPECT_EQ(file[1]["options"][0]["val"], 0.3);
+  EXPECT_EQ(file[1]["options"][0]["price"], 150);
+  EXPECT_EQ(file[2]["name"], "Квас");
+  EXPECT_TRUE(file[2]["id"].is_number_integer());
+  EXPECT_EQ(testsup::readFile(f.run.documents("items.json.bad")), handMade);
+  // The next change finds a clean file: nothing more goes aside.
+  ASSERT_TRUE(f.run.tapOn(f.row(5)->find("bRight")));
+  f.run.run(600);
+  EXPECT_EQ(f.file().size(), 4u);
+  EXPECT_FALSE(std::filesystem::exists(f.run.documents("items.json.bad2")));
+}
+
+// "х" fades the row out; until it is gone its buttons and plate do nothing.
+TEST(GoodsList, ARowFadingOutTakesNoTaps) {
+  GoodsFixture f(kTwoSections);
+  auto* cezar = f.row(3);
+  ASSERT_TRUE(cezar);
+  ASSERT_TRUE(f.run.tapOn(cezar->find("bDel")));
+  f.run.run(50);
+  ASSERT_TRUE(f.run.tapOn(cezar->find("bRight")));
+  ASSERT_TRUE(f.run.tapOn(cezar->find("bLeft")));
+  ASSERT_TRUE(f.run.tapOn(cezar->find("plate")));
+  f.run.run(600);
+  EXPECT_EQ(f.names(), (std::vector<std::string>{"Салаты", "Оливье", "Винегрет"}));
+  EXPECT_FALSE(entryEditor(f.run));
+}
+
 TEST(EditRecWin, SwitchingAnOptionOffHidesItsControlsAndKeepsItsValuesOff) {
   GoodsFixture f(kTwoSections);
   ASSERT_TRUE(f.run.line("tap \"Оливье\""));

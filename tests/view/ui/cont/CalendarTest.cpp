@@ -102,7 +102,8 @@ TEST(Calendar, DayOperationsAndTheirArguments) {
   c->setDay(Value("12"));
   EXPECT_EQ(c->cell(12)->look(), "active");
   for (const Value& bad :
-       {Value("x7"), Value(0), Value(32), Value("7.5"), Value(7.5), Value(nullptr), Value("")})
+       {Value("x7"), Value(0), Value(32), Value("7.5"), Value(7.5), Value(nullptr), Value(""),
+        Value(4294967303LL)})  // 2^32 + 7: no day 7
     c->setDay(bad), c->markDay(bad);
   int active = 0, marked = 0;
   for (int d = 1; d <= 31; ++d) {

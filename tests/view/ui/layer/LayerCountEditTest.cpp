@@ -11,7 +11,7 @@ namespace {
 
 struct Case {
   const char* name;
-  int count;
+  Value count;
   std::vector<std::string> taps;
   std::string answer;  // the record and the id as the callback got them
 };
@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
              R"([{"name":"Рама","count":5},"r7"])"},
         Case{"OkWithoutAStep", 5, {"OK"}, R"([{"name":"Рама","count":5},"r7"])"},
         Case{"ZeroStaysOnMinus", 0, {"-", "OK"}, R"([{"name":"Рама","count":0},"r7"])"},
-        Case{"TopStaysOnPlus", 9000000, {"+", "OK"}, R"([{"name":"Рама","count":9000000},"r7"])"}),
+        Case{"TopStaysOnPlus", 9000000, {"+", "OK"}, R"([{"name":"Рама","count":9000000},"r7"])"},
+        // Counts of a file are any number: kept whole, not wrapped or cut.
+        Case{"ABigCountSurvivesOk", 3000000000LL, {"OK"}, R"([{"name":"Рама","count":3000000000},"r7"])"},
+        Case{"AFractionSurvivesOk", 2.5, {"OK"}, R"([{"name":"Рама","count":2.5},"r7"])"},
+        Case{"ATextCountSurvivesOk", "12", {"OK"}, R"([{"name":"Рама","count":"12"},"r7"])"},
+        Case{"ABigCountStepsDown", 3000000000LL, {"-", "OK"}, R"([{"name":"Рама","count":2999999999},"r7"])"},
+        Case{"AFractionStepsUp", 2.5, {"+", "OK"}, R"([{"name":"Рама","count":3.5},"r7"])"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayerCountEdit, AnswersOnceAbout400msAfterTheTapAndHasNoBackKey) {
