@@ -37,7 +37,7 @@ TEST(SplitCommandLine, QuotesEscapesAndComments) {
   for (auto& c : cases) {
     auto r = eng::splitCommandLine(c.line);
     ASSERT_TRUE(r.ok()) << c.line;
-    EXPECT_EQ(r.value(), c.words) << c.line;
+    EXPECT_EQ(std::vector<std::string>(r.value().begin(), r.value().end()), c.words) << c.line;
   }
 }
 
@@ -242,7 +242,7 @@ TEST(Harness, CommandsFromOtherLayersAndTwoWordNames) {
   HostRun run;
   std::vector<std::string> seen;
   run.rt.harness.addCommand("scan qr", [&](const eng::Harness::Args& a) -> eng::Result<void> {
-    seen = a;
+    seen.assign(a.begin(), a.end());
     return {};
   });
   run.rt.harness.addCommand("scan-cancel", [&](const eng::Harness::Args&) -> eng::Result<void> {
