@@ -53,7 +53,7 @@ std::string generateId(std::time_t now, bool asUnixTime) {
   return unique([&] { return stamp + "_" + std::to_string(rand(1, 9999999)); });
 }
 
-std::string generateId(bool asUnixTime) { return generateId(std::time(nullptr), asUnixTime); }
+std::string generateId(bool asUnixTime) { return generateId(wallNow(), asUnixTime); }
 
 std::string tempPictureName() {
   return unique([] { return std::to_string(rand(1, 99999999)) + "image.png"; });

@@ -9,7 +9,7 @@
 
 namespace app {
 
-// With asUnixTime: the Unix time as text. Otherwise local y m d h min
+// From the run's wall clock. With asUnixTime: the Unix time as text. Otherwise local y m d h min
 // (no leading zeros), the seconds as two digits, "_" and a random number from
 // 1 to 9999999: 20263119507_42. Never the same id twice in one process.
 std::string generateId(bool asUnixTime = false);

@@ -162,7 +162,8 @@ void startup(App& app, const StartupParts& parts) {
   app.deviceKey = std::make_unique<DeviceId>(*app.Sys);
   app.crypto = std::make_unique<Crypto>(*app.deviceKey);
   app.Cfg = std::make_unique<Config>(rt.fs, rt.trace, *app.crypto);
-  app.Log = std::make_unique<Log>(rt.fs, rt.trace);  // its constructor makes "Logs"
+  // Day folders and entry names come from the run's wall clock.
+  app.Log = std::make_unique<Log>(rt.fs, rt.trace, [&rt] { return rt.wall.now(); });  // makes "Logs"
   // The text size the user chose last time.
   app.grade.set(storedGrade(app.Cfg->get("FONT_CUR_GRADE", FONT_START_GRADE)));
   app.itemObjects = itemObjects();
@@ -184,7 +185,7 @@ void startup(App& app, const StartupParts& parts) {
   app.Stat->setSecrets([a] { return std::vector<std::string>{a->userPass, a->userToken}; });
   app.Thx = std::make_unique<Thanks>(rt.trace);
   app.FB = std::make_unique<Facebook>(rt.plugins.social(), rt.trace, app.settings.socialAppId,
-                                      ShareTexts::fromSettings(app.settings.raw));
+                                      ShareTexts::fromSettings(app.settings.raw), [&rt] { return rt.wall.now(); });
   app.FB->init();
   app.download = httpDownloader(app);
   app.reach = std::make_unique<eng::Reachability>(rt.http);

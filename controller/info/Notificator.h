@@ -9,6 +9,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Trace.h"
 #include "engine/plugins/Notifications.h"
+#include "main/Dates.h"
 
 namespace app {
 
@@ -24,7 +25,7 @@ class Notificator : public eng::Tracked {
 
   // Listens to the notification events and cancels everything scheduled
   // before. `now` is the wall clock in seconds (tests fix it).
-  Notificator(eng::Notifications& plugin, eng::Trace& trace, Now now = [] { return std::time(nullptr); });
+  Notificator(eng::Notifications& plugin, eng::Trace& trace, Now now = [] { return wallNow(); });
 
   // kind 1: no sound, 2: "data/sound/event.mp3", 3: "data/sound/azan.mp3".
   static std::string soundOf(int kind);

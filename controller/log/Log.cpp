@@ -31,13 +31,13 @@ std::string date2string(std::time_t t) {
   LocalTime lt = localTime(t);
   return std::to_string(lt.year) + two(lt.month) + two(lt.day);
 }
-std::string date2string() { return date2string(std::time(nullptr)); }
+std::string date2string() { return date2string(wallNow()); }
 
 std::string time2string(std::time_t t) {
   LocalTime lt = localTime(t);
   return two(lt.hour) + two(lt.minute) + two(lt.second);
 }
-std::string time2string() { return time2string(std::time(nullptr)); }
+std::string time2string() { return time2string(wallNow()); }
 
 Value string2date(const std::string& s) {
   return Value{{"year", s.substr(0, 4)}, {"month", s.size() > 4 ? s.substr(4, 2) : ""}, {"day", s.size() > 6 ? s.substr(6, 2) : ""}};

@@ -8,6 +8,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/fs/Fs.h"
+#include "main/Dates.h"
 #include "main/Value.h"
 
 namespace app {
@@ -18,7 +19,7 @@ class Log {
   static constexpr const char* kFolder = "Logs";
 
   // Runs init. `now` is the wall clock (tests fix it).
-  Log(eng::Fs& fs, eng::Trace& trace, Now now = [] { return std::time(nullptr); });
+  Log(eng::Fs& fs, eng::Trace& trace, Now now = [] { return wallNow(); });
 
   void init();  // makes "Logs" when missing
   // Writes {"id": kind, "obj": data} as today's entry named by the present

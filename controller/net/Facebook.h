@@ -10,6 +10,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Trace.h"
 #include "engine/plugins/Social.h"
+#include "main/Dates.h"
 #include "main/Value.h"
 #include "model/share/ShareData.h"
 
@@ -21,7 +22,7 @@ class Facebook : public eng::Tracked {
   using Now = std::function<std::time_t()>;
 
   Facebook(eng::Social& plugin, eng::Trace& trace, std::string appId, ShareTexts texts = {},
-           Now now = [] { return std::time(nullptr); });
+           Now now = [] { return wallNow(); });
 
   // Logs in without permissions; without an id the client stays idle.
   void init();

@@ -17,8 +17,8 @@
 
 namespace eng {
 
-Result<std::vector<std::string>> splitCommandLine(std::string_view line) {
-  std::vector<std::string> words;
+Result<Words> splitCommandLine(std::string_view line) {
+  Words words;
   size_t i = 0, n = line.size();
   while (i < n) {
     while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\n')) ++i;
@@ -29,7 +29,7 @@ Result<std::vector<std::string>> splitCommandLine(std::string_view line) {
       // A bare word runs to the next blank; quotes inside it are its own
       // (JSON parameters: open tariffs {"id":5}).
       while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '\n') word += line[i++];
-      words.push_back(std::move(word));
+      words.emplace_back(std::move(word));
       continue;
     }
     {
@@ -60,7 +60,7 @@ Result<std::vector<std::string>> splitCommandLine(std::string_view line) {
       if (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '\n')
         return Error{"a blank must follow a closing quote"};
     }
-    words.push_back(std::move(word));
+    words.emplace_back(std::move(word), true);
   }
   return words;
 }
@@ -309,7 +309,7 @@ void Harness::addCoreCommands() {
       rt_.deliverInput();
       return {};
     }
-    if (!a[0].empty() && a[0][0] == '@') {
+    if (a[0].isPath()) {
       DisplayObject* o = resolvePath(a[0]);
       if (!o) return Error{"no object at " + a[0]};
       return tapObject(*o, a[0]);
@@ -397,7 +397,7 @@ void Harness::addCoreCommands() {
     if (auto r = need(a, 0, 1, "dump [@path]"); !r) return r;
     const DisplayObject* root = &rt_.stage;
     if (a.size() == 1) {
-      if (a[0].empty() || a[0][0] != '@') return Error{"usage: dump [@path]"};
+      if (!a[0].isPath()) return Error{"usage: dump [@path]"};
       root = resolvePath(a[0]);
       if (!root) return Error{"no object at " + a[0]};
     }
@@ -407,7 +407,7 @@ void Harness::addCoreCommands() {
 
   addCommand("shot", [=, this](const Args& a) -> Result<void> {
     if (auto r = need(a, 1, 1, "shot FILE"); !r) return r;
-    std::filesystem::path p = a[0];
+    std::filesystem::path p = std::string(a[0]);
     if (p.is_relative() && !rt_.options().shots.empty()) p = rt_.options().shots / p;
     return rt_.writeShot(p);
   });

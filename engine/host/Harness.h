@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Result.h"
+#include "engine/core/Words.h"
 
 namespace eng {
 
@@ -33,11 +34,11 @@ class DisplayObject;
 class TextObject;
 
 // Splits one script line into words; no words for a blank or comment line.
-Result<std::vector<std::string>> splitCommandLine(std::string_view line);
+Result<Words> splitCommandLine(std::string_view line);
 
 class Harness {
  public:
-  using Args = std::vector<std::string>;  // the words after the command's name
+  using Args = Words;  // the words after the command's name; a quoted one is always a text
   // A command answers ok, or why the line failed.
   using Command = std::function<Result<void>(const Args& args)>;
   using OpenHook = std::function<Result<void>(const std::string& id, const nlohmann::json& params)>;
@@ -54,7 +55,7 @@ class Harness {
   // A member of `state` besides screen and texts ("fields", "alert", "banner").
   void addStateSection(const std::string& name, std::function<nlohmann::json()> fn);
   // `expect field TARGET "T"`: answers the field's text, or nothing when no field matches.
-  void setFieldReader(std::function<std::optional<std::string>(const std::string& target)> fn) {
+  void setFieldReader(std::function<std::optional<std::string>(const Word& target)> fn) {
     fieldReader_ = std::move(fn);
   }
   // `tap @...` and other commands resolve "@a.b" through this (also for other layers' commands).
@@ -90,7 +91,7 @@ class Harness {
   std::map<std::string, Command> commands_;
   std::vector<std::pair<std::string, std::function<nlohmann::json()>>> stateSections_;
   OpenHook openHook_;
-  std::function<std::optional<std::string>(const std::string&)> fieldReader_;
+  std::function<std::optional<std::string>(const Word&)> fieldReader_;
   std::map<std::string, size_t> eventMark_;  // per expected event kind: index into the trace's kept events
   std::ostream* out_;
   bool quit_ = false;

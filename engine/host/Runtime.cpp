@@ -101,7 +101,7 @@ void Runtime::wireServices() {
   registerPluginCommands(plugins, add);
   harness.addStateSection("fields", [this] { return nlohmann::json(native.fieldsState()); });
   harness.addStateSection("alert", [this] { return nlohmann::json(native.alertState()); });
-  harness.setFieldReader([this](const std::string& target) -> std::optional<std::string> {
+  harness.setFieldReader([this](const Word& target) -> std::optional<std::string> {
     auto f = findFieldTarget(native, target, [this](const std::string& p) { return harness.resolvePath(p); });
     if (!f) return std::nullopt;
     return f.value()->text();

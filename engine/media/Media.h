@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Words.h"
 #include "engine/media/Audio.h"
 #include "engine/media/Camera.h"
 
 namespace eng {
 
-using CommandFn = std::function<Result<void>(const std::vector<std::string>& args)>;
+using CommandFn = std::function<Result<void>(const Words& args)>;
 using CommandRegistrar = std::function<void(std::string name, CommandFn fn)>;
 
 class Media {

@@ -16,8 +16,8 @@ NativeField* fieldIn(DisplayObject* o) {
 }
 }  // namespace
 
-Result<NativeField*> findFieldTarget(NativeUi& ui, const std::string& target, const TargetLookup& lookup) {
-  if (!target.empty() && target[0] == '@') {
+Result<NativeField*> findFieldTarget(NativeUi& ui, const Word& target, const TargetLookup& lookup) {
+  if (target.isPath()) {
     std::string path = target.substr(1);
     if (auto* f = ui.keyboard().findByName(path)) return f;
     if (lookup)
@@ -28,7 +28,7 @@ Result<NativeField*> findFieldTarget(NativeUi& ui, const std::string& target, co
   return Error{"no field with the placeholder \"" + target + "\""};
 }
 
-std::optional<std::string> fieldTextFor(NativeUi& ui, const std::string& target, const TargetLookup& lookup) {
+std::optional<std::string> fieldTextFor(NativeUi& ui, const Word& target, const TargetLookup& lookup) {
   auto f = findFieldTarget(ui, target, lookup);
   if (!f) return std::nullopt;
   // A script may check that a password was typed, never what it was.
@@ -42,7 +42,7 @@ void registerNativeCommands(NativeUi& ui, const CommandRegistrar& add, TargetLoo
     return Error{"the native interface is gone"};
   };
 
-  add("type", [need, lookup](const std::vector<std::string>& a) -> Result<void> {
+  add("type", [need, lookup](const Words& a) -> Result<void> {
     if (a.size() != 2) return Error{"usage: type TARGET \"TEXT\""};
     auto u = need();
     if (!u) return Error{u.error()};
@@ -58,14 +58,14 @@ void registerNativeCommands(NativeUi& ui, const CommandRegistrar& add, TargetLoo
     return kb.typeText(a[1]);
   });
 
-  add("submit", [need](const std::vector<std::string>& a) -> Result<void> {
+  add("submit", [need](const Words& a) -> Result<void> {
     if (!a.empty()) return Error{"usage: submit"};
     auto u = need();
     if (!u) return Error{u.error()};
     return u.value()->keyboard().submit();
   });
 
-  add("clear", [need, lookup](const std::vector<std::string>& a) -> Result<void> {
+  add("clear", [need, lookup](const Words& a) -> Result<void> {
     if (a.size() != 1) return Error{"usage: clear TARGET"};
     auto u = need();
     if (!u) return Error{u.error()};
@@ -75,7 +75,7 @@ void registerNativeCommands(NativeUi& ui, const CommandRegistrar& add, TargetLoo
     return okResult();
   });
 
-  add("alert", [need](const std::vector<std::string>& a) -> Result<void> {
+  add("alert", [need](const Words& a) -> Result<void> {
     if (a.size() != 1) return Error{"usage: alert N"};
     int n = 0;
     auto [p, ec] = std::from_chars(a[0].data(), a[0].data() + a[0].size(), n);

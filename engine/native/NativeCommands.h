@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
+#include "engine/core/Words.h"
 
 namespace eng {
 
@@ -18,7 +19,7 @@ class DisplayObject;
 class NativeField;
 class NativeUi;
 
-using CommandFn = std::function<Result<void>(const std::vector<std::string>& args)>;
+using CommandFn = std::function<Result<void>(const Words& args)>;
 using CommandRegistrar = std::function<void(std::string name, CommandFn fn)>;
 // Resolves a child-name path ("a.b.c", "overlay.x", without the "@").
 using TargetLookup = std::function<DisplayObject*(const std::string& path)>;
@@ -26,8 +27,8 @@ using TargetLookup = std::function<DisplayObject*(const std::string& path)>;
 void registerNativeCommands(NativeUi& ui, const CommandRegistrar& add, TargetLookup lookup = {});
 
 // The field a harness target names, or an error saying why none.
-Result<NativeField*> findFieldTarget(NativeUi& ui, const std::string& target, const TargetLookup& lookup);
+Result<NativeField*> findFieldTarget(NativeUi& ui, const Word& target, const TargetLookup& lookup);
 // For `expect field TARGET "T"`: the field's text (dots for secure entry), or nothing.
-std::optional<std::string> fieldTextFor(NativeUi& ui, const std::string& target, const TargetLookup& lookup);
+std::optional<std::string> fieldTextFor(NativeUi& ui, const Word& target, const TargetLookup& lookup);
 
 }  // namespace eng

@@ -77,14 +77,20 @@ struct Transfer {
 };
 
 struct Http::Core {
-  explicit Core(Trace& t) : trace(t), multi(curl_multi_init()) {}
+  explicit Core(Trace& t) : trace(t), multi(curl_multi_init()), cookies(curl_share_init()) {
+    // One cookie jar for the run, as a device's HTTP stack keeps one: a
+    // service's session cookie from a login goes with the later calls.
+    if (cookies) curl_share_setopt(cookies, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+  }
   ~Core() {
     for (auto& [id, t] : active) release(*t);
     curl_multi_cleanup(multi);
+    if (cookies) curl_share_cleanup(cookies);
   }
 
   Trace& trace;
   CURLM* multi;
+  CURLSH* cookies;  // used from the event thread only, so it needs no locks
   std::map<uint64_t, std::shared_ptr<Transfer>> active;
   std::vector<std::shared_ptr<Transfer>> ready;
   uint64_t nextId = 1;
@@ -223,9 +229,13 @@ int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
   return 0;
 }
 
-CURL* makeEasy(Transfer& t, const std::string& url, int timeoutMs) {
+CURL* makeEasy(Transfer& t, const std::string& url, int timeoutMs, CURLSH* cookies) {
   CURL* e = curl_easy_init();
   if (!e) return nullptr;
+  if (cookies) {
+    curl_easy_setopt(e, CURLOPT_SHARE, cookies);
+    curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");  // the cookie engine on, in memory only
+  }
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<uintptr_t>(t.id)));
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
@@ -278,7 +288,7 @@ Handle Http::request(HttpRequest req, ReplyFn done, std::weak_ptr<void> owner) {
     c.failNow(t, kOffText);
     return h;
   }
-  CURL* e = makeEasy(*t, req.url, c.timeoutMs);
+  CURL* e = makeEasy(*t, req.url, c.timeoutMs, c.cookies);
   if (!e) {
     c.failNow(t, "cannot start a request");
     return h;
@@ -343,7 +353,7 @@ Handle Http::download(const std::string& url, fs::path target, ProgressFn progre
   }
   t->tmp = name.data();
   t->file = ::fdopen(fd, "wb");
-  CURL* e = t->file ? makeEasy(*t, url, c.timeoutMs) : nullptr;
+  CURL* e = t->file ? makeEasy(*t, url, c.timeoutMs, c.cookies) : nullptr;
   if (!e) {
     if (!t->file) ::close(fd);
     c.release(*t);

@@ -9,6 +9,9 @@
 //
 // The device-wide network switch (harness `net off`) makes requests, downloads
 // and probes fail as an outage would: with the error flag set.
+//
+// Cookies a server sets are kept in memory for the life of the Http (the run)
+// and sent back with later requests to it, as a device's HTTP stack does.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

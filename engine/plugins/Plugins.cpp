@@ -27,7 +27,7 @@ Plugins::Plugins(Trace& trace, Timers& timers, const Clock& clock, bool desktop)
 
 void registerPluginCommands(Plugins& p, const CommandRegistrar& add) {
   Plugins* pl = &p;  // the host keeps its plug-ins as long as its harness
-  using Args = std::vector<std::string>;
+  using Args = Words;
 
   add("nfc", [pl](const Args& a) -> Result<void> {
     if (a.size() != 1) return Error{"usage: nfc HEX"};
@@ -50,7 +50,7 @@ void registerPluginCommands(Plugins& p, const CommandRegistrar& add) {
     });
   add("scan-image", [pl](const Args& a) -> Result<void> {
     if (a.size() != 1) return Error{"usage: scan-image FILE"};
-    return pl->scanner().answerImage(a[0]);
+    return pl->scanner().answerImage(std::string(a[0]));
   });
   add("scan-cancel", [pl](const Args& a) -> Result<void> {
     if (!a.empty()) return Error{"usage: scan-cancel"};

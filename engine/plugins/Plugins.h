@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Words.h"
 #include "engine/plugins/Analytics.h"
 #include "engine/plugins/CodeScanner.h"
 #include "engine/plugins/Nfc.h"
@@ -20,7 +21,7 @@
 
 namespace eng {
 
-using CommandFn = std::function<Result<void>(const std::vector<std::string>& args)>;
+using CommandFn = std::function<Result<void>(const Words& args)>;
 using CommandRegistrar = std::function<void(std::string name, CommandFn fn)>;
 
 class Plugins {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main/Dates.h"
 #include "main/Files.h"
 
 namespace app::booking {
@@ -51,7 +52,7 @@ std::optional<DayTable> parseOrders(const std::string& text) {
 BookingOrders::BookingOrders(const Env& env, const LoadSave& saver, WallClock wall)
     : env_(env),
       saver_(saver),
-      wall_(wall ? std::move(wall) : WallClock([] { return std::time(nullptr); })) {}
+      wall_(wall ? std::move(wall) : WallClock([] { return wallNow(); })) {}
 
 void BookingOrders::load() {
   if (loaded_) return;
@@ -148,6 +149,8 @@ bool BookingOrders::holds(const DateTriple& date, std::int64_t id) {
   return list && std::any_of(list->begin(), list->end(), [id](const OrderPtr& o) { return o->id == id; });
 }
 
+// The id is the wall clock's second only as a start: it must be unique, not a
+// date, so it never repeats one given before in this run or held by the day.
 std::int64_t BookingOrders::newId(const DateTriple& date) {
   std::int64_t id = std::max<std::int64_t>(wall_(), lastId_ + 1);
   while (holds(date, id)) ++id;

@@ -44,7 +44,7 @@ class BookingOrders {
   static constexpr const char* kFile = "orders.json";
   using WallClock = std::function<std::time_t()>;
 
-  // wall: the run's wall clock in seconds (the system's when none).
+  // wall: the run's wall clock in seconds (wallNow when none).
   BookingOrders(const Env& env, const LoadSave& saver, WallClock wall = {});
 
   // The day's list, or an empty one that is not stored.

@@ -112,7 +112,7 @@ void JsonData::load(const std::string& source, Loaded onLoaded) {
   setBusy(true);
   // Into the temporary directory first: the local copy is replaced only by a
   // download that is whole and holds a catalogue.
-  // A name of its own: two data sets may download at once.
+  // A name of its own: two data sets may download at once; only its uniqueness matters.
   auto tmp = app_.rt.fs.path("catalogue-" + generateId() + ".json", eng::Dir::Temporary);
   download_ = app_.rt.http.download(
       source, tmp, nullptr,

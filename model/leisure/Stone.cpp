@@ -12,10 +12,11 @@ std::string twinOf(const std::string& runeId) {
 }
 
 Value stoneRecord(const Stone& card) {
-  return Value{{"id", card.id},
-               {"header", card.header},
-               {"position", card.position},
-               {"motto", card.motto},
+  Value recs = Value::array();
+  for (const auto& r : card.recs) recs.push_back(r.toValue());
+  return Value{{"id", card.id},       {"image", card.image}, {"imageSmall", card.imageSmall},
+               {"header", card.header}, {"position", card.position}, {"motto", card.motto},
+               {"text", card.text},   {"recs", recs},        {"color", card.color},
                {"meaning", card.meaning}};
 }
 

@@ -31,7 +31,7 @@ struct Stone {
   static Stone parse(const std::string& runeId, const std::string& fileText);
 };
 
-// The card as the event log keeps it: {id, header, position, motto, meaning}.
+// The whole card as the event log keeps it: every member of Stone.
 Value stoneRecord(const Stone& card);
 
 // The other form of a rune id.

@@ -279,7 +279,7 @@ Value localDateRecord(const LocalTime& t, int wday, int yday, bool isdst) {
 }
 
 Value localDateRecordNow() {
-  std::time_t now = std::time(nullptr);
+  std::time_t now = wallNow();
   std::tm tm{};
   localtime_r(&now, &tm);
   LocalTime t{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};

@@ -206,7 +206,10 @@ Reply CataloguePeer::api(const Request& r) {
     calls_.push_back(call);
     return reply;
   };
-  if (call.role.empty()) return answer(textReply(403, "Forbidden"));
+  // Every method here is the editor's: a customer's signature proves too
+  // little, and a "DH" that signed a call before is a replay.
+  if (call.role != "editor") return answer(textReply(403, "Forbidden"));
+  if (!usedDh_.insert(call.dh).second) return answer(textReply(403, "Forbidden"));
   if (!body.is_object()) return answer(textReply(400, "Bad request"));
   if (call.method == "uploadFile") {
     auto text = base64Decode(jsonText(body, "container"));

@@ -4,8 +4,10 @@
 //   GET upload/<picture>     the pictures
 //   POST api.php             {method, container | id, opid} signed by the
 //                            headers "DH" and "User-Agent" = MD5(DH + role
-//                            word) "/" version; a wrong digest gets 403 and
-//                            changes nothing
+//                            word) "/" version; only the editor's word is
+//                            let in, each "DH" once: a wrong digest, the
+//                            customer's word or a "DH" seen before gets 403
+//                            and changes nothing
 // with the methods "uploadFile" (the served catalogue becomes the decoded
 // container), "uploadPic" (stores the picture, answers status.id) and
 // "delPic" (deletes <id>.jpg). It starts from a fixture folder (config.json
@@ -15,6 +17,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,7 @@ class CataloguePeer {
   Reply handle(const Request& r);
   Reply api(const Request& r);
 
+  std::set<std::string> usedDh_;  // every "DH" that signed an editor call
   std::string userWord_, editorWord_;
   std::string error_;
   mutable std::mutex mutex_;

@@ -1,6 +1,7 @@
 #include "tools/foodservice-peer/FoodServicePeer.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace peers {
@@ -25,6 +26,28 @@ std::string param(const std::string& line, const std::string& name) {
   }
   return "";
 }
+
+// The value of one cookie of the request's "Cookie" header.
+std::string cookie(const Request& r, const std::string& name) {
+  const std::string all = r.header("Cookie").value_or("");
+  size_t at = 0;
+  while (at < all.size()) {
+    size_t end = all.find(';', at);
+    if (end == std::string::npos) end = all.size();
+    std::string pair = all.substr(at, end - at);
+    while (!pair.empty() && pair.front() == ' ') pair.erase(0, 1);
+    if (pair.rfind(name + "=", 0) == 0) return pair.substr(name.size() + 1);
+    at = end + 1;
+  }
+  return "";
+}
+
+Reply withCookie(Reply reply, const std::string& name, const std::string& token, const std::string& path) {
+  reply.headers.emplace_back("Set-Cookie", name + "=" + token + "; Path=" + path + "; HttpOnly");
+  return reply;
+}
+
+Reply needsLogin() { return refused(nlohmann::json::array({"Требуется вход"})); }
 
 std::string lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -106,7 +129,20 @@ void FoodServicePeer::setRefuseLogins(bool on) {
 void FoodServicePeer::addDevice(const std::string& login, bool loggedIn) {
   std::lock_guard<std::mutex> lock(mutex_);
   devices_[login] = login;
-  if (loggedIn) loggedIn_.insert(login);
+  if (loggedIn) sessions_[newToken()] = login;
+}
+
+size_t FoodServicePeer::sessions() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sessions_.size();
+}
+
+std::string FoodServicePeer::newToken() {
+  static const char* hex = "0123456789abcdef";
+  std::random_device rd;
+  std::string t = std::to_string(++nextToken_) + "-";
+  for (int i = 0; i < 24; ++i) t += hex[rd() % 16];
+  return t;
 }
 
 std::vector<std::string> FoodServicePeer::registrations() const {
@@ -140,13 +176,14 @@ Reply FoodServicePeer::handle(const Request& r) {
 Reply FoodServicePeer::listing(const Request& r, const std::string& op) {
   auto account = fixture_.value("account", nlohmann::json::object());
   if (op == "login") {
-    listingIn_ = r.field("email") == account.value("email", "") &&
-                 r.field("password") == account.value("password", "");
-    if (!listingIn_) return refused(nlohmann::json::array({"Неверный e-mail или пароль"}));
-    return ok(nlohmann::json::object());
+    if (r.field("email") != account.value("email", "") || r.field("password") != account.value("password", ""))
+      return refused(nlohmann::json::array({"Неверный e-mail или пароль"}));
+    const std::string token = newToken();
+    listingTokens_.insert(token);
+    return withCookie(ok(nlohmann::json::object()), "listing_session", token, "/listing/");
   }
   if (op == "listing") {
-    if (!listingIn_) return refused(nlohmann::json::array({"Требуется вход"}));
+    if (!listingTokens_.count(cookie(r, "listing_session"))) return needsLogin();
     return ok(fixture_.value("listing", nlohmann::json::array()));
   }
   return jsonReply(404, {{"error", "no such call"}});
@@ -158,8 +195,12 @@ Reply FoodServicePeer::ordering(const Request& r, const std::string& op) {
     auto it = devices_.find(login);
     if (refuse_ || it == devices_.end() || it->second != r.field("password").value_or(""))
       return refused({{"password", {"Неверный логин или пароль."}}});
-    if (!loggedIn_.insert(login).second) return refused(nlohmann::json::array({"Вход уже выполнен."}));
-    return ok(nlohmann::json::object());
+    for (const auto& [token, who] : sessions_)
+      if (who == login)
+        return withCookie(refused(nlohmann::json::array({"Вход уже выполнен."})), "order_session", token, "/order/");
+    const std::string token = newToken();
+    sessions_[token] = login;
+    return withCookie(ok(nlohmann::json::object()), "order_session", token, "/order/");
   }
   if (op == "registration") {
     if (login.empty() || devices_.count(login)) return refused(nlohmann::json::array({"Логин занят"}));
@@ -167,6 +208,8 @@ Reply FoodServicePeer::ordering(const Request& r, const std::string& op) {
     registrations_.push_back(login);
     return ok({{"uid", "u" + std::to_string(registrations_.size())}});
   }
+  // Everything else answers only a live session.
+  if (!sessions_.count(cookie(r, "order_session"))) return needsLogin();
   if (op == "orders") return ok(fixture_.value("orders", nlohmann::json::array()));
   if (op == "get_entity") {
     auto items = fixture_.value("items", nlohmann::json::object());
@@ -182,11 +225,12 @@ Reply FoodServicePeer::ordering(const Request& r, const std::string& op) {
       if (p.name == "paymentID") o.paymentId = p.bytes;
       if (p.name == "image") o.image = p;
     }
+    if (o.image.bytes.empty()) return refused(nlohmann::json::array({"Нет фотографии оплаты"}));
     orders_.push_back(o);
     return ok({{"uid", "o" + std::to_string(orders_.size() + 2)}});
   }
   if (op == "logout") {
-    loggedIn_.clear();
+    sessions_.erase(cookie(r, "order_session"));
     return ok(nlohmann::json::object());
   }
   return jsonReply(404, {{"error", "no such call"}});

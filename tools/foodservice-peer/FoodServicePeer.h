@@ -8,6 +8,13 @@
 // Replies are {type, data, errors}. The ordering service refuses an unknown
 // device with errors.password ["Неверный логин или пароль."] and a second
 // login with errors ["Вход уже выполнен."]. Data come from a JSON fixture.
+//
+// As the services do, a login opens a session whose token comes back as a
+// cookie ("listing_session", "order_session", each on its own service's
+// path); the listing and every ordering call but login and registration
+// answer only a live token; logout ends only the token it carries. A login of
+// a device whose session is still open answers "Вход уже выполнен." with
+// that session's token. An order without its picture is refused.
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -50,8 +57,10 @@ class FoodServicePeer {
 
   // The ordering service refuses every login, registered or not.
   void setRefuseLogins(bool on);
-  // Marks a device as known (and logged in, when loggedIn).
+  // Marks a device as known (with an open session, when loggedIn).
   void addDevice(const std::string& login, bool loggedIn = false);
+  // The number of open ordering sessions.
+  size_t sessions() const;
 
   std::vector<std::string> registrations() const;
   std::vector<FoodOrder> orders() const;
@@ -67,13 +76,16 @@ class FoodServicePeer {
   Reply handle(const Request& r);
   Reply listing(const Request& r, const std::string& op);
   Reply ordering(const Request& r, const std::string& op);
+  std::string newToken();
 
   nlohmann::json fixture_;
   std::string error_;
   mutable std::mutex mutex_;
-  bool listingIn_ = false, refuse_ = false;
-  std::map<std::string, std::string> devices_;  // login -> password
-  std::set<std::string> loggedIn_;
+  bool refuse_ = false;
+  std::set<std::string> listingTokens_;
+  std::map<std::string, std::string> devices_;   // login -> password
+  std::map<std::string, std::string> sessions_;  // order token -> login
+  unsigned long long nextToken_ = 0;
   std::vector<std::string> registrations_;
   std::vector<FoodOrder> orders_;
   LoopbackServer server_;

@@ -97,6 +97,7 @@ void answer(int fd, const Reply& r) {
   std::string head = "HTTP/1.1 " + std::to_string(r.status) + " " + reason(r.status) + "\r\n";
   head += "Content-Type: " + r.contentType + "\r\n";
   head += "Content-Length: " + std::to_string(r.declaredLength.value_or(r.body.size())) + "\r\n";
+  for (const auto& [name, value] : r.headers) head += name + ": " + value + "\r\n";
   head += "Connection: close\r\n\r\n";
   writeAll(fd, head + r.body);
 }

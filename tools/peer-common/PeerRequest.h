@@ -36,6 +36,7 @@ struct Reply {
   // When set, the Content-Length announced instead of the body's size: a
   // larger one makes a cut transfer.
   std::optional<size_t> declaredLength;
+  Fields headers;  // further headers ("Set-Cookie"), sent in this order
 };
 
 // Percent-decodes one form value or name ("+" is a blank; a bad escape is kept as is).

@@ -103,7 +103,12 @@ TEST(RuneAction, ASingleRuneThrowOpensTheRune) {
   EXPECT_EQ(log[0]["layout"], 1);
   EXPECT_EQ(log[0]["question"], "");
   ASSERT_EQ(log[0]["stones"].size(), 1u);
+  // The log keeps the whole card, as drawn.
+  EXPECT_EQ(log[0]["stones"][0], nlohmann::json::parse(stoneRecord(run.app->STONES[0]).dump()));
   EXPECT_EQ(log[0]["stones"][0]["id"], id);
+  EXPECT_EQ(log[0]["stones"][0]["color"], run.app->STONES[0].color);
+  EXPECT_EQ(log[0]["stones"][0]["image"], "data/img/result/1runa/" + id + ".png");
+  EXPECT_FALSE(log[0]["stones"][0]["text"].get<std::string>().empty());
 
   auto sent = run.analytics();
   ASSERT_FALSE(sent.empty());

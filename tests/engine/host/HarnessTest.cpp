@@ -37,7 +37,7 @@ TEST(SplitCommandLine, QuotesEscapesAndComments) {
   for (auto& c : cases) {
     auto r = eng::splitCommandLine(c.line);
     ASSERT_TRUE(r.ok()) << c.line;
-    EXPECT_EQ(r.value(), c.words) << c.line;
+    EXPECT_EQ(std::vector<std::string>(r.value().begin(), r.value().end()), c.words) << c.line;
   }
 }
 
@@ -84,6 +84,12 @@ TEST(Harness, FailingLinesNameTheLineAndTheReason) {
        "FAIL line 2: expect no-text \"Нажми\": the text \"Нажми\" is visible\n"},
       {"open fixture\ntap \"Нету\"\n", "FAIL line 2: tap \"Нету\": no visible text \"Нету\"\n"},
       {"open fixture\ntap @button.nothing\n", "FAIL line 2: tap @button.nothing: no object at @button.nothing\n"},
+      {"open fixture\ntap @no/such/path\n", "FAIL line 2: tap @no/such/path: no object at @no/such/path\n"},
+      // A quoted word is a text, even one that looks like a path.
+      {"open fixture\ntap \"@\"\n", "FAIL line 2: tap \"@\": no visible text \"@\"\n"},
+      {"open fixture\ntap \"@button.face\"\n",
+       "FAIL line 2: tap \"@button.face\": no visible text \"@button.face\"\n"},
+      {"open fixture\ndump \"@button\"\n", "FAIL line 2: dump \"@button\": usage: dump [@path]\n"},
       {"open nowhere\n", "FAIL line 1: open nowhere: no screen nowhere\n"},
       {"frobnicate 1\n", "FAIL line 1: frobnicate 1: unknown command\n"},
       {"wait soon\n", "FAIL line 1: wait soon: not a time in ms: soon\n"},
@@ -97,6 +103,18 @@ TEST(Harness, FailingLinesNameTheLineAndTheReason) {
     EXPECT_EQ(run.script(c.script), 1) << c.script;
     EXPECT_EQ(run.err.str(), c.fail) << c.script;
   }
+}
+
+TEST(SplitCommandLine, OnlyABareWordCanBeAPath) {
+  auto r = eng::splitCommandLine(R"(type @name "@name" "" @)");
+  ASSERT_TRUE(r.ok());
+  const auto& w = r.value();
+  ASSERT_EQ(w.size(), 5u);
+  EXPECT_TRUE(w[1].isPath());
+  EXPECT_FALSE(w[2].isPath());
+  EXPECT_TRUE(w[2].quoted);
+  EXPECT_FALSE(w[3].isPath());
+  EXPECT_TRUE(w[4].isPath());
 }
 
 TEST(Harness, QuitEndsTheScriptEarly) {
@@ -242,7 +260,7 @@ TEST(Harness, CommandsFromOtherLayersAndTwoWordNames) {
   HostRun run;
   std::vector<std::string> seen;
   run.rt.harness.addCommand("scan qr", [&](const eng::Harness::Args& a) -> eng::Result<void> {
-    seen = a;
+    seen.assign(a.begin(), a.end());
     return {};
   });
   run.rt.harness.addCommand("scan-cancel", [&](const eng::Harness::Args&) -> eng::Result<void> {

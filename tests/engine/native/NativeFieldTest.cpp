@@ -28,7 +28,7 @@ struct NativeFieldTest : ::testing::Test {
   void SetUp() override {
     registerNativeCommands(ui, [this](std::string n, CommandFn f) { commands[n] = std::move(f); });
   }
-  Result<void> run(const std::string& name, std::vector<std::string> args) { return commands.at(name)(args); }
+  Result<void> run(const std::string& name, Words args) { return commands.at(name)(args); }
   NativeField& field(const std::string& placeholder, InputType type = InputType::Default) {
     auto& f = ui.createField(40, 100, 400, 80);
     f.setPlaceholder(placeholder);

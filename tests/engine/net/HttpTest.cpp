@@ -115,6 +115,20 @@ TEST_F(HttpTest, HeadersAndBodyReachThePeerAsSent) {
   EXPECT_FALSE(got.header("Expect")) << "no 100-continue round trip";
 }
 
+// A session cookie from one reply goes with the later requests of the same
+// run, and with no other run's.
+TEST_F(HttpTest, CookiesAreKeptForTheRun) {
+  peer.on("POST", "/login", testsup::PeerReply(200, "in").withHeader("Set-Cookie", "s=tok-1; Path=/"));
+  peer.on("POST", "/orders", {200, "[]"});
+  ASSERT_TRUE(send({"POST", peer.url("/login"), {}, ""}));
+  ASSERT_TRUE(send({"POST", peer.url("/orders"), {}, ""}));
+  EXPECT_EQ(peer.last()->header("Cookie"), "s=tok-1");
+  Http other{trace};
+  auto h = other.request({"POST", peer.url("/orders"), {}, ""}, [](const HttpReply&) {});
+  for (int i = 0; i < 100 && other.inFlight(); ++i) other.poll(100);
+  EXPECT_FALSE(peer.last()->header("Cookie"));
+}
+
 TEST_F(HttpTest, AnEmptyHeaderValueIsStillSent) {
   testsup::RawCapture cap;
   auto r = send({"GET", "http://127.0.0.1:" + std::to_string(cap.port()) + "/p", {{"x-access-token", ""}}, ""});

@@ -47,7 +47,7 @@ TEST_F(SensorsTest, HarnessCommandsReachTheListeners) {
   ASSERT_EQ(accel.size(), 1u);
   EXPECT_TRUE(accel[0].isShake);
   EXPECT_DOUBLE_EQ(accel[0].yGravity, -0.2);
-  for (auto bad : std::vector<std::vector<std::string>>{{"x", "1"}, {"91", "0"}, {"1"}})
+  for (auto bad : std::vector<eng::Words>{{"x", "1"}, {"91", "0"}, {"1"}})
     EXPECT_FALSE(cmd["location"](bad).ok());
   EXPECT_FALSE(cmd["accel"]({"1", "2", "wobble"}).ok());
 }

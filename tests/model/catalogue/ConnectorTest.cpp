@@ -79,6 +79,45 @@ TEST(ConnectorRole, UserWordWithoutAdmin) {
   EXPECT_EQ(run.server.calls().at(0).role, "user");
 }
 
+// The server lets in only the editor's word: a customer's signature does not
+// reach the catalogue or its pictures.
+TEST(ConnectorRole, ACustomerSignedEditorCallIsRefused) {
+  CatalogueRun run(false);
+  run.putDocument("photo_1.jpg", "bytes");
+  const auto before = run.server.catalogue();
+  const auto pictures = run.server.pictures();
+  std::vector<std::optional<std::string>> got;
+  run.app->connector->uploadData(Value{{"content", Value::array()}});
+  run.app->connector->uploadPic("photo_1.jpg", [&](const std::optional<std::string>& id) { got.push_back(id); });
+  run.app->connector->delPic("rec1");
+  run.settle();
+  EXPECT_EQ(run.server.catalogue(), before);
+  EXPECT_EQ(run.server.pictures(), pictures);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_FALSE(got[0]);
+  ASSERT_EQ(run.server.calls().size(), 3u);
+  for (auto& call : run.server.calls()) {
+    EXPECT_EQ(call.role, "user");
+    EXPECT_EQ(call.status, 403);
+  }
+}
+
+TEST_F(ConnectorTest, ASignedCallSentTwiceIsRefusedTheSecondTime) {
+  c().delPic("rec1");
+  run.settle();
+  const auto first = run.server.requests().at(0);
+  ASSERT_EQ(run.server.calls().at(0).status, 200);
+  // The same "DH", digest and body once more, as a replay would send them.
+  eng::HttpRequest again{"POST", run.server.url() + "api.php", {}, first.body};
+  for (const char* name : {"DH", "User-Agent", "Content-Type"})
+    again.headers.emplace_back(name, first.header(name).value_or(""));
+  run.rt->http.request(std::move(again), [](const eng::HttpReply&) {}).detach();
+  run.settle();
+  ASSERT_EQ(run.server.calls().size(), 2u);
+  EXPECT_EQ(run.server.calls()[1].role, "editor");
+  EXPECT_EQ(run.server.calls()[1].status, 403);
+}
+
 TEST_F(ConnectorTest, UploadPicAnswersTheServersId) {
   run.putDocument("photo_1.jpg", "\xff\xd8 picture bytes");
   std::vector<std::optional<std::string>> got;

@@ -146,6 +146,8 @@ TEST(OrderConnector, AlreadyLoggedInGoesToTheOrders) {
 TEST(OrderConnector, TheIndicatorComesDownOnEveryEnding) {
   FoodRun run;
   OrderConnector oc(*run.app);
+  oc.login(nullptr);
+  run.settle();
   auto& activity = run.rt->native.activity();
   Value item;
   oc.getItem("i1", [&](const Value& d) { item = d; });
@@ -171,6 +173,8 @@ TEST(OrderConnector, SubmitsTheOrderAsMultipart) {
   const std::string bytes(raw, sizeof raw - 1);
   std::ofstream(p, std::ios::binary) << bytes;
   OrderConnector oc(*run.app);
+  oc.login(nullptr);
+  run.settle();
   oc.submitOrder("pay.jpg", "PAY-77");
   run.settle();
   auto orders = run.peer.orders();
@@ -180,7 +184,44 @@ TEST(OrderConnector, SubmitsTheOrderAsMultipart) {
   EXPECT_EQ(orders[0].image.fileName, "pay.jpg");
   EXPECT_EQ(orders[0].image.contentType, "image/jpg");
   EXPECT_EQ(orders[0].image.bytes, bytes);
-  EXPECT_EQ(run.peer.requests().at(0).path, "/order/order_create");
+  EXPECT_EQ(run.peer.requests().back().path, "/order/order_create");
+}
+
+// The service answers only the session its login opened; the client's own
+// road (login, then the calls) is what the tests above take.
+TEST(OrderConnector, CallsOutsideASessionAreRefused) {
+  FoodRun run;
+  const auto pay = run.rt->fs.path("pay.jpg", eng::Dir::Documents);
+  std::filesystem::create_directories(pay.parent_path());
+  std::ofstream(pay, std::ios::binary) << "\xff\xd8 paid";
+  std::ofstream(run.rt->fs.path("none.jpg", eng::Dir::Documents), std::ios::binary).flush();
+  run.peer.addDevice("another-device", true);
+  OrderConnector oc(*run.app);
+  int got = 0;
+  oc.getOrders([&](const Value&) { ++got; });
+  oc.getItem("i1", [&](const Value&) { ++got; });
+  oc.submitOrder("pay.jpg", "PAY-1");
+  run.settle();
+  EXPECT_EQ(got, 0);
+  EXPECT_TRUE(run.peer.orders().empty());
+  EXPECT_NE(run.traceText().find("@ getOrders: Требуется вход"), std::string::npos);
+
+  // Logged in: an order without its picture is still refused.
+  oc.login([&](const Value&) { ++got; });
+  run.settle();
+  EXPECT_EQ(got, 1);
+  oc.submitOrder("none.jpg", "PAY-2");
+  run.settle();
+  EXPECT_TRUE(run.peer.orders().empty());
+
+  // Logout ends this session only.
+  EXPECT_EQ(run.peer.sessions(), 2u);
+  oc.logout(nullptr);
+  run.settle();
+  EXPECT_EQ(run.peer.sessions(), 1u);
+  oc.getOrders([&](const Value&) { ++got; });
+  run.settle();
+  EXPECT_EQ(got, 1);
 }
 
 TEST(OrderConnector, LogoutCallsBack) {

@@ -406,6 +406,13 @@ TEST(BookingForm, AWeddingGoesByMailWithItsMenuAndEscapedName) {
   EXPECT_TRUE(f.run.line("expect field \"Телефон\" \"+7 900 123-45-67\""));
 }
 
+// The send button's label is "@": a quoted "@" is that text, not the scene.
+TEST(BookingForm, TheSendButtonTappedByItsTextAsksHowToSend) {
+  GridFixture f;
+  ASSERT_TRUE(f.range(20, 23, 1));
+  ASSERT_TRUE(f.run.script({"tap \"@\"", "wait 300", "expect text \"Email\"", "expect text \"На принтер\""}));
+}
+
 TEST(BookingForm, ARelayThatFailsOrNoNetworkIsToldAndNothingGoes) {
   GridFixture f;
   ASSERT_TRUE(f.range(20, 23, 1));
