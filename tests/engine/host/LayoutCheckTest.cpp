@@ -162,7 +162,7 @@ TEST(LayoutCheck, ShotWithCheckWritesFailLinesAndTheScriptGoesOn) {
   auto shot = (run.sandbox.path() / "bad.png").string();
   EXPECT_EQ(run.script("open bad\nshot \"" + shot + "\"\nexpect text \"Не определено\"\n"), 1);
   EXPECT_EQ(run.err.str(), "FAIL line 2: shot \"" + shot + "\": " + shot +
-                               ": \"Не определено\" overlaps \"10:00 + 2ч.\"\n");
+                               ": \"Не определено\" overlaps \"10:00 + 2ч.\" [bad]\n");
   // The clean fixture passes with the same check.
   EXPECT_EQ(run.script("open fixture\nshot \"" + shot + "\"\n"), 0) << run.err.str();
 }
