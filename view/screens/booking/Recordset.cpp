@@ -106,7 +106,8 @@ std::unique_ptr<eng::Group> Recordset::buildRow(const RecPtr& rec) {
   // The Cyrillic "х".
   button("х", "recListButtonDark", "bDel", 1, [](Recordset& s, const Value& at) { s.del(at); });
 
-  auto& plate = row->insert(std::make_unique<eng::Rect>(W_, kRowH, 16), "plate");
+  // Under the buttons: in "full" the plate's end carries "х".
+  auto& plate = row->insertAt(row->indexOf(&base) + 1, std::make_unique<eng::Rect>(W_, kRowH, 16), "plate");
   plate.alpha = 0.3;
   rowTexts(*row, rec, {}, false);
   return row;
