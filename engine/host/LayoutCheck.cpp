@@ -352,8 +352,9 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
   }
   for (Item* t : texts)
     for (Item* s : shapes)
-      if (s->order > t->order && s->opaque && s->alpha >= 0.99 && contains(visiblePart(*s, screen), t->box, -s->inset))
-        t->hidden = true;
+      if (s->order > t->order && contains(visiblePart(*s, screen), t->box, -s->inset) &&
+          ((s->opaque && s->alpha >= 0.99) || (s->layer != t->layer && s->alpha >= 0.5)))
+        t->hidden = true;  // under an opaque shape, or under a layer opened over its screen
   // A text drawn twice in one place (one state of a control under another) reads as one.
   for (size_t i = 0; i < texts.size(); ++i)
     for (size_t j = i + 1; j < texts.size(); ++j) {
@@ -382,7 +383,8 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
     Bounds a = visiblePart(*texts[i], screen);
     for (size_t j = i + 1; j < texts.size(); ++j) {
       Bounds b = visiblePart(*texts[j], screen);
-      if (overlaps(a, b) && !separated(texts[i]->order, texts[j]->order, intersect(a, b)))
+      if (overlaps(a, b) && texts[i]->layer == texts[j]->layer &&
+          !separated(texts[i]->order, texts[j]->order, intersect(a, b)))
         add(*texts[i], texts[j]->text->text(),
             quoted(texts[i]->text->text()) + " overlaps " + quoted(texts[j]->text->text()));
     }
