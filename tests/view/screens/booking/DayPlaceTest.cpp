@@ -104,7 +104,7 @@ TEST(DayView, ShowsFiveRoomsWithRoomOneAloneOnTheFirstRow) {
   EXPECT_TRUE(f.run.shows("7 Июня 2024"));
   EXPECT_TRUE(f.run.shows("Cредний пирс"));
   for (int r = 1; r <= 5; ++r) EXPECT_FALSE(d->litRooms().count(r));
-  ASSERT_TRUE(f.run.shot("day", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("day"));
 }
 
 TEST(Grid, TwoTapsInOnePlaceMakeABookingAndOpenItsForm) {
@@ -112,7 +112,7 @@ TEST(Grid, TwoTapsInOnePlaceMakeABookingAndOpenItsForm) {
   ASSERT_TRUE(f.place.get());
   EXPECT_TRUE(f.run.shows("п1"));
   EXPECT_TRUE(f.run.shows("10:00"));
-  ASSERT_TRUE(f.run.shot("place", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("place"));
   // A place's header names it in full.
   ASSERT_TRUE(f.run.line("tap \"заП\""));
   auto toasts = f.run.rt->trace.eventsOf("toast");
@@ -123,7 +123,7 @@ TEST(Grid, TwoTapsInOnePlaceMakeABookingAndOpenItsForm) {
   EXPECT_TRUE(f.place.get()->marked(30, 2));
   EXPECT_FALSE(f.place.get()->marked(2, 2));
   EXPECT_FALSE(f.place.get()->marked(6, 1));
-  ASSERT_TRUE(f.run.shot("place-marking", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("place-marking"));
   ASSERT_TRUE(f.tapCell(6, 2));
   ASSERT_TRUE(f.form());
   EXPECT_TRUE(f.run.shows("Не определено"));
@@ -202,7 +202,7 @@ TEST(Grid, AMoveToAnotherColumnKeepsTheBookingInItsPlaceInTheList) {
   std::int64_t id = moved->id;
   EXPECT_TRUE(f.place.get()->pendingMove());
   EXPECT_FALSE(f.place.get()->block(id)->isVisible);
-  ASSERT_TRUE(f.run.shot("place-move", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("place-move"));
   ASSERT_TRUE(f.range(7, 8, 3));
   EXPECT_FALSE(f.place.get()->pendingMove());
   auto list = f.stored();
@@ -270,7 +270,7 @@ TEST(Grid, ADeleteLeavesStorageAtOnceAndTheDayLightsOnlyTheRoomBooked) {
   EXPECT_EQ(d->litRooms(), (std::set<int>{3}));
   for (int r = 1; r <= 5; ++r)
     EXPECT_EQ(d->findPath("room" + std::to_string(r) + ".lit")->isVisible, r == 3) << r;
-  ASSERT_TRUE(f.run.shot("day-lit", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("day-lit"));
   // The calendar is marked again once the day view closes.
   ASSERT_TRUE(f.run.script({"tap @Day.bBack", "wait 50"}));
   auto* rooms = dynamic_cast<Rooms*>(f.run.rt->scenes.current());

@@ -151,7 +151,7 @@ TEST(EditRecWin, AnUntouchedNewEntryStoresTwoOptionsOff) {
   ASSERT_TRUE(f.run.line("tap \"Товар\""));
   ASSERT_TRUE(entryEditor(f.run));
   EXPECT_TRUE(f.run.shows("Правка товара"));
-  ASSERT_TRUE(f.run.shot("edit-rec-win", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("edit-rec-win"));
   ASSERT_TRUE(f.run.tapOn(entryEditor(f.run)->find("bBack")));
   EXPECT_FALSE(entryEditor(f.run));
   Value off = Value{{"status", false}, {"unit", 1}, {"val", 0}, {"price", 0}};

@@ -59,7 +59,7 @@ TEST(SeatMap, AFreeSeatIsBookedAtOnceAndХFreesItWithoutStoring) {
   ASSERT_TRUE(f.tapSeat(5));
   EXPECT_TRUE(f.booked(5));
   EXPECT_TRUE(f.run.shows("A 5"));
-  ASSERT_TRUE(f.run.shot("seat-form", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("seat-form"));
   ASSERT_TRUE(f.run.script({"tap \"Х\"", "wait 400"}));
   EXPECT_FALSE(f.booked(5));
   EXPECT_TRUE(f.run.app->ORDERS->getDayOrders({7, 6, 2024}).empty());

@@ -50,7 +50,7 @@ TEST(Rooms, TheCalendarMarksExactlyTheBookedDaysOfTheChosenMonth) {
   EXPECT_EQ(f.marked(), (std::vector<int>{3, 17}));
   EXPECT_EQ(f.cal().cell(7)->look(), "active");
   EXPECT_TRUE(f.run.shows("7 Июня 2024"));
-  ASSERT_TRUE(f.run.shot("rooms", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("rooms"));
 }
 
 TEST(Rooms, MonthStepsShowTheirOwnMarksAndCrossTheYear) {
