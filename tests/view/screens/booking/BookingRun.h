@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "controller/file/File.h"
-#include "engine/host/LayoutCheck.h"
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/LayoutShot.h"
 #include "main/App.h"
 #include "main/Theme.h"
 #include "tests/support/Files.h"
@@ -117,11 +117,7 @@ class BookingRun {
     std::filesystem::create_directories(dir);
     auto r = rt->writeShot(dir / (name + ".png"));
     if (!r) return ::testing::AssertionFailure() << name << ": " << r.error();
-    auto findings = checkLayout ? eng::checkLayout(rt->stage, rt->renderer) : std::vector<eng::LayoutFinding>{};
-    if (findings.empty()) return ::testing::AssertionSuccess();
-    auto fail = ::testing::AssertionFailure() << name << ":";
-    for (auto& f : findings) fail << "\n  " << f.what;
-    return fail;
+    return checkLayout ? testsup::layoutClean(*rt, name) : ::testing::AssertionSuccess();
   }
 
   std::unique_ptr<peers::MailRelayPeer> relay, probe;
