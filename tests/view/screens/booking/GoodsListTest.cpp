@@ -49,7 +49,7 @@ TEST(GoodsList, AnEmptyListShowsOnlyTheBottomPlusWhichAddsAnEntryAndWritesTheFil
   auto* bottom = f.editor.get()->records()->find("bottom");
   ASSERT_TRUE(bottom);
   EXPECT_FALSE(bottom->isVisible);
-  ASSERT_TRUE(f.run.shot("goods-list-one-entry", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("goods-list-one-entry"));
 }
 
 TEST(GoodsList, OpeningTheEditorDoesNotRewriteTheFile) {
