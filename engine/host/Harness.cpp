@@ -13,6 +13,7 @@
 #include "engine/display/Picture.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/TextObject.h"
+#include "engine/host/LayoutCheck.h"
 #include "engine/host/Runtime.h"
 
 namespace eng {
@@ -133,6 +134,17 @@ void Harness::addStateSection(const std::string& name, std::function<nlohmann::j
 }
 
 Result<void> Harness::runLine(std::string_view line) {
+  auto r = runOneLine(line);
+  if (r && !laterFailures_.empty()) {
+    std::string all;
+    for (auto& f : laterFailures_) all += (all.empty() ? "" : "\n") + f;
+    laterFailures_.clear();
+    return Error{all};
+  }
+  return r;
+}
+
+Result<void> Harness::runOneLine(std::string_view line) {
   auto words = splitCommandLine(line);
   if (!words) return Error{words.error()};
   auto& w = words.value();
@@ -156,21 +168,28 @@ Result<void> Harness::runLine(std::string_view line) {
 int Harness::runScript(std::istream& in, std::ostream& err) {
   std::string line;
   int n = 0;
+  int result = 0;
+  auto fail = [&](const std::string& why) {
+    std::string cmd = line;
+    while (!cmd.empty() && (cmd.back() == '\r' || cmd.back() == ' ')) cmd.pop_back();
+    size_t s = cmd.find_first_not_of(" \t");
+    cmd = s == std::string::npos ? "" : cmd.substr(s);
+    err << "FAIL line " << n << ": " << cmd << ": " << why << '\n';
+    // Into the trace too, without echoing the line to the console a second time.
+    rt_.trace.emit("console", {{"line", "@ harness: line " + std::to_string(n) + ": " + why}});
+    result = 1;
+  };
   while (!quit_ && std::getline(in, line)) {
     ++n;
-    auto r = runLine(line);
+    auto r = runOneLine(line);
+    for (auto& f : laterFailures_) fail(f);
+    laterFailures_.clear();
     if (!r) {
-      std::string cmd = line;
-      while (!cmd.empty() && (cmd.back() == '\r' || cmd.back() == ' ')) cmd.pop_back();
-      size_t s = cmd.find_first_not_of(" \t");
-      cmd = s == std::string::npos ? "" : cmd.substr(s);
-      err << "FAIL line " << n << ": " << cmd << ": " << r.error() << '\n';
-      // Into the trace too, without echoing the line to the console a second time.
-      rt_.trace.emit("console", {{"line", "@ harness: line " + std::to_string(n) + ": " + r.error()}});
+      fail(r.error());
       return 1;
     }
   }
-  return 0;
+  return result;
 }
 
 DisplayObject* Harness::resolvePath(std::string_view at) const {
@@ -409,7 +428,11 @@ void Harness::addCoreCommands() {
     if (auto r = need(a, 1, 1, "shot FILE"); !r) return r;
     std::filesystem::path p = std::string(a[0]);
     if (p.is_relative() && !rt_.options().shots.empty()) p = rt_.options().shots / p;
-    return rt_.writeShot(p);
+    if (auto r = rt_.writeShot(p); !r) return r;
+    // Findings do not stop the script: one run reports every shot at fault.
+    if (rt_.options().checkLayout)
+      for (auto& f : checkLayout(rt_.stage, rt_.renderer)) laterFailures_.push_back(p.string() + ": " + f.what);
+    return {};
   });
 
   addCommand("expect", [](const Args& a) -> Result<void> {

@@ -64,7 +64,9 @@ class Harness {
   // Runs one line. Failures answer an error that names the command and why.
   Result<void> runLine(std::string_view line);
   // Headless: runs every line; on the first failure writes
-  // "FAIL line N: <command>: <why>" to err and answers 1, else 0.
+  // "FAIL line N: <command>: <why>" to err and answers 1, else 0. A layout
+  // finding of `shot` (--check-layout) is written the same way, one line
+  // each, but the script goes on; the run still answers 1.
   int runScript(std::istream& in, std::ostream& err);
 
   bool quitRequested() const { return quit_; }
@@ -82,6 +84,7 @@ class Harness {
 
  private:
   void addCoreCommands();
+  Result<void> runOneLine(std::string_view line);
   Result<void> waitMs(double ms);
   Result<void> tapObject(const DisplayObject& o, const std::string& what);
   Result<void> expectEvent(const std::string& ev, const std::string& member, const std::string& want,
@@ -94,6 +97,7 @@ class Harness {
   std::function<std::optional<std::string>(const Word&)> fieldReader_;
   std::map<std::string, size_t> eventMark_;  // per expected event kind: index into the trace's kept events
   std::ostream* out_;
+  std::vector<std::string> laterFailures_;  // layout findings of the line just run
   bool quit_ = false;
   double holdUntil_ = 0;
 };

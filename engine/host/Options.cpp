@@ -12,7 +12,8 @@ namespace eng {
 const char* optionsUsage() {
   return "usage: liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]\n"
          "               [--settings FILE] [--resources DIR] [--platform android|ios]\n"
-         "               [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS]\n";
+         "               [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS]\n"
+         "               [--check-layout]\n";
 }
 
 namespace {
@@ -67,6 +68,11 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
     if (name == "--headless") {
       if (inlineValue) return Error{"option --headless takes no value"};
       o.headless = true;
+      continue;
+    }
+    if (name == "--check-layout") {
+      if (inlineValue) return Error{"option --check-layout takes no value"};
+      o.checkLayout = true;
       continue;
     }
     static const char* withValue[] = {"--script",   "--trace",  "--sandbox", "--settings", "--resources",

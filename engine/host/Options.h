@@ -2,7 +2,7 @@
 // The command line of one run:
 //   liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]
 //           [--settings FILE] [--resources DIR] [--platform android|ios]
-//           [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS]
+//           [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS] [--check-layout]
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -27,6 +27,7 @@ struct Options {
   int screenWidth = 720, screenHeight = 1280;          // device pixels
   std::filesystem::path shots;     // where relative `shot` files go; empty: the working directory
   std::optional<std::time_t> now;  // --now: where a headless run's wall clock starts
+  bool checkLayout = false;        // --check-layout: every `shot` is also checked for unreadable texts
   bool help = false;               // --help / -h: print usage and exit 0
 };
 

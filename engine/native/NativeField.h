@@ -71,7 +71,7 @@ class NativeField : public Group {
   void setHeight(double h) override;
 
   Color textColor{0, 0, 0, 1};
-  Color placeholderColor{0.6, 0.6, 0.6, 1};
+  Color placeholderColor{0.46, 0.46, 0.46, 1};  // pale, yet 4.5:1 on white
   Rect& background() { return *bg_; }
   const TextObject& drawnText() const { return *txt_; }
 

@@ -2,6 +2,8 @@
 // the mail and the call, and the save beside the orders.
 #include <gtest/gtest.h>
 
+#include "tests/support/LayoutShot.h"
+
 #include "model/rental/Rental.h"
 #include "model/rental/RentalStore.h"
 #include "tests/e2e/rental/RentalRun.h"
@@ -17,6 +19,7 @@ void shot(RentalRun& run, const std::string& name) {
   auto d = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "rental";
   std::filesystem::create_directories(d);
   EXPECT_TRUE(run.rt->writeShot(d / (name + ".png")));
+  EXPECT_TRUE(testsup::layoutClean(*run.rt, name));
 }
 
 class RentalEstimateLayers : public ::testing::Test {

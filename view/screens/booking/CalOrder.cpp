@@ -15,13 +15,18 @@ const EventKind& kindOf(int event) { return eventAt(event) ? *eventAt(event) : e
 CalOrder::CalOrder(App& app, OrderPtr order, Done done, bool isNew)
     : OrderForm(app, "CalOrder", std::move(order), std::move(done), isNew, nullptr) {
   const EventKind& ev = kindOf(order_->event);
-  build(ev.colorId, 0.5, ev.name, {"Х", ">>", "@"});
   double W = L.getScreenW();
+  // Black, as only black stays readable at half alpha on the half-transparent band.
   auto& t = insert(
-      std::make_unique<Text>(app_, roomTimeText(*order_), W - 40, "calOrderHeaderSmall", HAlign::Right),
+      std::make_unique<Text>(app_, roomTimeText(*order_), std::nullopt, "calOrderHeaderSmall", HAlign::Left, "black"),
       "time");
   t.alpha = 0.5;
+  t.x = W - 40 - t.width();
   t.y = (100 - t.height()) / 2;
+  // The title has the band between the back button and the time to itself.
+  const double titleX = W / 5;
+  build(ev.colorId, 0.5, ev.name, {"Х", ">>", "@"}, titleX, t.x - 20 - titleX);
+  moveToFront(&t);
 }
 
 double CalOrder::middleRows(double x, double y, double w) {

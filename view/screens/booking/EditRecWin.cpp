@@ -1,5 +1,7 @@
 #include "view/screens/booking/EditRecWin.h"
 
+#include <algorithm>
+
 #include "main/App.h"
 #include "main/Money.h"
 #include "main/Narrow.h"
@@ -28,7 +30,15 @@ EditRecWin::EditRecWin(App& app, std::shared_ptr<Value> rec, Done done)
     : Window(app, "EditRecWin"), rec_(std::move(rec)), done_(std::move(done)), header_(isHeader(*rec_)) {
   double W = L.getScreenW(), cw = L.getContentW();
   band(80, "roomsHeaderBg", 0.5);
-  title(header_ ? "Правка названия группы" : "Правка товара", 80);
+  // Right of the back button, up to the switch (a header has none), dark on
+  // the half-transparent band.
+  const double titleX = W / 5, titleW = W - (header_ ? 10 : 100) - titleX;
+  title(header_ ? "Правка названия группы" : "Правка товара", 80, "calOrderHeader", titleW, "dark");
+  // The group's title takes two lines: it starts at the band's top and ends
+  // over the white below it rather than above the screen.
+  auto* t = find("title");
+  t->x = titleX;
+  t->y = std::max(t->y, 0.0);
   eng::Weak<EditRecWin> self = this;
   backButton(10, 10, W / 5 - 20, 60, [self](const Value&) {
     if (auto* s = self.get()) s->remove();

@@ -71,12 +71,13 @@ eng::NativeField& OrderForm::field(const std::string& placeholder, const std::st
 }
 
 void OrderForm::build(const std::string& headerPaint, double headerAlpha, const std::string& headerTitle,
-                      const std::vector<std::string>& buttons) {
+                      const std::vector<std::string>& buttons, double titleX, double titleW) {
   double W = L.getScreenW(), H = L.getScreenH();
   panelH_ = H - 200;
   band(100, headerPaint, headerAlpha);
-  // Between the back button and the time text.
-  title(headerTitle, 100, "calOrderHeader", 0.6 * W);
+  // A half-transparent band is light: the title is dark on it.
+  title(headerTitle, 100, "calOrderHeader", titleW > 0 ? titleW : 0.6 * W, headerAlpha < 1 ? "dark" : "");
+  if (titleX >= 0) find("title")->x = titleX;
   eng::Weak<OrderForm> self = this;
   backButton(10, 10, W / 5 - 20, 80, [self](const Value&) {
     if (auto* s = self.get()) {

@@ -49,9 +49,11 @@ class OrderForm : public Window {
   virtual double topRows(double, double y, double) { return y; }
   virtual double middleRows(double, double y, double) { return y; }
   virtual void takeOwnFields() {}
-  // Builds the whole form; the constructors of the two kinds call it.
+  // Builds the whole form; the constructors of the two kinds call it. The
+  // title is centred in the band's part from titleX, titleW wide (default:
+  // the middle 60% of the screen).
   void build(const std::string& headerPaint, double headerAlpha, const std::string& headerTitle,
-             const std::vector<std::string>& buttons);
+             const std::vector<std::string>& buttons, double titleX = -1, double titleW = 0);
   // Repaints the header band and retitles it.
   void header(const std::string& paint, double alpha, const std::string& text);
   eng::NativeField& field(const std::string& placeholder, const std::string& text, double w,

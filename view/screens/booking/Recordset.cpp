@@ -106,7 +106,8 @@ std::unique_ptr<eng::Group> Recordset::buildRow(const RecPtr& rec) {
   // The Cyrillic "х".
   button("х", "recListButtonDark", "bDel", 1, [](Recordset& s, const Value& at) { s.del(at); });
 
-  auto& plate = row->insert(std::make_unique<eng::Rect>(W_, kRowH, 16), "plate");
+  // Under the buttons: in "full" the plate's end carries "х".
+  auto& plate = row->insertAt(row->indexOf(&base) + 1, std::make_unique<eng::Rect>(W_, kRowH, 16), "plate");
   plate.alpha = 0.3;
   rowTexts(*row, rec, {}, false);
   return row;
@@ -143,12 +144,17 @@ void Recordset::rowTexts(eng::Group& row, const RecPtr& rec, const std::vector<s
   Text* left = nullptr;
   Text* right = nullptr;
   if (!texts.empty()) {
-    left = &row.insert(std::make_unique<Text>(app_, texts[0], 0.8 * plateW, "recordListHeader"), "name");
-    if (!header && texts.size() > 1)
+    // The name gets what the right-hand text leaves of its four fifths, so a
+    // long name wraps before it runs into the count.
+    double leftW = 0.8 * plateW;
+    if (!header && texts.size() > 1) {
       right = &row.insert(
-          std::make_unique<Text>(app_, texts[1], plateW / 2,
-                                 small ? "recordListTextSmall" : "recordListHeader", HAlign::Right),
+          std::make_unique<Text>(app_, texts[1], std::nullopt, small ? "recordListTextSmall" : "recordListHeader"),
           "second");
+      double rightW = std::min(right->width(), plateW / 2);
+      leftW = std::min(leftW, bDel->x - kMargin - rightW - kMargin - (plateX + 32));
+    }
+    left = &row.insert(std::make_unique<Text>(app_, texts[0], leftW, "recordListHeader"), "name");
   } else if (header) {
     left = &row.insert(std::make_unique<Text>(app_, name, textW, "recordListHeader"), "name");
   } else {

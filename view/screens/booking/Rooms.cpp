@@ -74,7 +74,8 @@ void Rooms::create(eng::Group& view, const nlohmann::json& params) {
   next.x = W - x0 - 100;
   next.y = rowY;
   auto& chosen = view.insert(
-      std::make_unique<Text>(app_, "", W - 2 * x0 - 240, "calOrderHeaderSmall", HAlign::Center), "chosen");
+      std::make_unique<Text>(app_, "", W - 2 * x0 - 240, "calOrderHeaderSmall", HAlign::Center, "dark"),
+      "chosen");  // dark: it stands on the white screen
   chosen.x = x0 + 120;
   chosenText_ = &chosen;
 

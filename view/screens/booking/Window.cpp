@@ -28,9 +28,10 @@ eng::Rect& Window::band(double height, const std::string& paintId, double alpha,
   return r;
 }
 
-void Window::title(const std::string& text, double bandHeight, const std::string& fontId, double width) {
+void Window::title(const std::string& text, double bandHeight, const std::string& fontId, double width,
+                   const std::string& colorId) {
   double W = L.getScreenW(), w = width > 0 ? width : W;
-  auto& t = insert(std::make_unique<Text>(app_, text, w, fontId, HAlign::Center), "title");
+  auto& t = insert(std::make_unique<Text>(app_, text, w, fontId, HAlign::Center, colorId), "title");
   t.x = (W - w) / 2;
   t.y = (bandHeight - t.height()) / 2;
 }

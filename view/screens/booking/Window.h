@@ -40,7 +40,7 @@ class Window : public eng::Group {
                   const std::string& name = "header");
   // The band's title, centred on the screen; width: its wrap width (none: the screen's).
   void title(const std::string& text, double bandHeight, const std::string& fontId = "calOrderHeader",
-             double width = 0);
+             double width = 0, const std::string& colorId = "");
   // "<" in style roomsButton: w x h at x, y.
   Button& backButton(double x, double y, double w, double h, Action action);
   App& app_;

@@ -150,7 +150,8 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
     l.plus();
     return true;
   });
-  plus.x = _W - 200;
+  // On the card, clear of its right edge.
+  plus.x = x0 + cw - 200 - kGap;
   plus.y = slidesY + (slidesH - 200) / 2;
   plus_ = &plus;
 

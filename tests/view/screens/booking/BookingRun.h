@@ -14,6 +14,7 @@
 #include "controller/file/File.h"
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/LayoutShot.h"
 #include "main/App.h"
 #include "main/Theme.h"
 #include "tests/support/Files.h"
@@ -109,13 +110,15 @@ class BookingRun {
   Value documentJson(const std::string& name) const {
     return Value::parse(testsup::readFile(documents(name)), nullptr, false);
   }
-  // Writes a shot under build/shots/booking/ and fails when none was written.
-  ::testing::AssertionResult shot(const std::string& name) {
+  // Writes a shot under build/shots/booking/ and fails when none was
+  // written or, with checkLayout, when the layout check finds a text no one
+  // can read (screens whose findings are still open pass false).
+  ::testing::AssertionResult shot(const std::string& name, bool checkLayout = true) {
     auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "booking";
     std::filesystem::create_directories(dir);
     auto r = rt->writeShot(dir / (name + ".png"));
     if (!r) return ::testing::AssertionFailure() << name << ": " << r.error();
-    return ::testing::AssertionSuccess();
+    return checkLayout ? testsup::layoutClean(*rt, name) : ::testing::AssertionSuccess();
   }
 
   std::unique_ptr<peers::MailRelayPeer> relay, probe;

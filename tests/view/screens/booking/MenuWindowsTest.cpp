@@ -2,6 +2,8 @@
 // and count windows and the menu editor, by taps and typed fields.
 #include <gtest/gtest.h>
 
+#include "engine/host/LayoutCheck.h"
+
 #include "tests/view/screens/booking/BookingRun.h"
 #include "view/screens/booking/ChooseRecWin.h"
 #include "view/screens/booking/EditCountWin.h"
@@ -202,6 +204,40 @@ TEST(MenuWindows, TheCountWindowWithoutCommentGivesTheDigitsAsAWholeNumber) {
   ASSERT_TRUE(run.script({"type \"Количество\" \"12\"", "tap \"OK\"", "wait 50"}));
   EXPECT_EQ(got, 12);
   EXPECT_EQ(param, "line");
+}
+
+Value longLine() {
+  Value line = Value::parse(kGoods)[1];
+  line["name"] = "Бефстроганов с пюре и овощами на гриле";
+  line["option"] = 2;
+  line["count"] = 12;
+  line["comm"] = "без лука";
+  return line;
+}
+
+TEST(MenuWindows, ALongNameWrapsBeforeItsCount) {
+  MenuFixture f(Value::array({longLine()}));
+  EXPECT_TRUE(f.run.shows("12 шт."));
+  EXPECT_TRUE(f.run.shot("menu-list-long-name"));
+}
+
+TEST(MenuWindows, TheLayoutCheckNamesACountMovedOntoItsName) {
+  MenuFixture f(Value::array({longLine()}));
+  const eng::TextObject *count = nullptr, *name = nullptr;
+  for (auto* t : f.run.rt->harness.visibleTexts()) {
+    if (t->text() == "12 шт.") count = t;
+    if (t->text().rfind("Бефстроганов", 0) == 0) name = t;
+  }
+  ASSERT_TRUE(count && name);
+  // Over the name's first line.
+  auto* moved = const_cast<eng::TextObject*>(count);
+  moved->x += name->contentBounds().xMin + 40 - count->contentBounds().xMin;
+  f.run.rt->renderer.render(f.run.rt->stage);
+  bool named = false;
+  for (auto& finding : eng::checkLayout(f.run.rt->stage, f.run.rt->renderer))
+    named = named || ((finding.text == "12 шт." || finding.other == "12 шт.") &&
+                      finding.what.find(" overlaps ") != std::string::npos);
+  EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // its demo data, and a fixture tariff screen under the layers.
 #include <gtest/gtest.h>
 
+#include "tests/support/LayoutShot.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -138,6 +140,7 @@ class CardLayerRun {
     auto file = dir / name;
     auto r = rt->writeShot(file);
     EXPECT_TRUE(r.ok()) << name;
+    EXPECT_TRUE(testsup::layoutClean(*rt, name));
     return file;
   }
 

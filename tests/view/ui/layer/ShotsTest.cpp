@@ -2,6 +2,8 @@
 // to <build>/shots/ui/ for a look; one check that a shot is not blank.
 #include <gtest/gtest.h>
 
+#include "tests/support/LayoutShot.h"
+
 #include <filesystem>
 #include <set>
 
@@ -41,6 +43,7 @@ std::filesystem::path shoot(LayerRun& run, const std::string& name) {
   auto p = shotDir() / (name + ".png");
   auto r = run.rt->writeShot(p);
   EXPECT_TRUE(r) << (r ? "" : r.error());
+  EXPECT_TRUE(testsup::layoutClean(*run.rt, name));
   return p;
 }
 
