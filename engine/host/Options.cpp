@@ -12,7 +12,7 @@ namespace eng {
 const char* optionsUsage() {
   return "usage: liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]\n"
          "               [--settings FILE] [--resources DIR] [--platform android|ios]\n"
-         "               [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS]\n";
+         "               [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS] [--software]\n";
 }
 
 namespace {
@@ -64,9 +64,9 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    if (name == "--headless") {
-      if (inlineValue) return Error{"option --headless takes no value"};
-      o.headless = true;
+    if (name == "--headless" || name == "--software") {
+      if (inlineValue) return Error{"option " + name + " takes no value"};
+      (name == "--headless" ? o.headless : o.software) = true;
       continue;
     }
     static const char* withValue[] = {"--script",   "--trace",  "--sandbox", "--settings", "--resources",

@@ -2,7 +2,7 @@
 // The command line of one run:
 //   liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]
 //           [--settings FILE] [--resources DIR] [--platform android|ios]
-//           [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS]
+//           [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS] [--software]
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -28,6 +28,7 @@ struct Options {
   std::filesystem::path shots;     // where relative `shot` files go; empty: the working directory
   std::optional<std::time_t> now;  // --now: where a headless run's wall clock starts
   bool help = false;               // --help / -h: print usage and exit 0
+  bool software = false;           // --software: the window draws without the GPU (the default without one)
 };
 
 // The usage text printed for --help and after a bad option.

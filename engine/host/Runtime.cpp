@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/native/NativeCommands.h"
@@ -51,6 +52,8 @@ Runtime::Runtime(Options o)
       plugins(trace, timers, *clock_, !options_.headless),
       harness(*this) {
   manual_ = dynamic_cast<ManualClock*>(clock_.get());
+  const char* check = std::getenv("LIVENTA_CHECK_DAMAGE");
+  checkDamage_ = check && *check && std::string(check) != "0";
   // The window keeps the real time; only a scripted run may be told the hour.
   if (options_.now && options_.headless) wall.set(*options_.now);
   trace.setClock([this] { return clock_->now(); });
@@ -135,7 +138,40 @@ void Runtime::stepTo(double t) {
   guard([&] { tweens.update(); });
   guard([&] { scenes.update(); });
   guard([] { flushRemoved(); });
-  if (DisplayObject::takeDirty() && presenter) guard(presenter);
+  draw();
+}
+
+void Runtime::draw() {
+  if (!DisplayObject::takeDirty()) return;
+  if (presenter)
+    guard(presenter);
+  else if (checkDamage_)
+    guard([this] { drawFrame(); });
+}
+
+const std::vector<PixelRect>& Runtime::drawFrame() {
+  const auto& rects = renderer.renderChanges(stage);
+  if (checkDamage_ && !rects.empty()) checkFrame();
+  return rects;
+}
+
+void Runtime::checkFrame() {
+  if (!whole_) whole_ = std::make_unique<Renderer>(renderer.pixelWidth(), renderer.pixelHeight());
+  whole_->resize(renderer.pixelWidth(), renderer.pixelHeight());
+  whole_->barColor = renderer.barColor;
+  whole_->render(stage);
+  const int w = renderer.pixelWidth(), h = renderer.pixelHeight();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (renderer.pixel(x, y) == whole_->pixel(x, y)) continue;
+      std::string where = std::filesystem::temp_directory_path().string() + "/liventa-damage-";
+      (void)renderer.writePng(where + "partial.png");
+      (void)whole_->writePng(where + "whole.png");
+      std::cerr << "liventa: the partial frame differs from the whole one at " << x << "," << y
+                << " on screen \"" << currentScreen() << "\" (" << where << "partial.png, " << where
+                << "whole.png)\n";
+      std::abort();
+    }
 }
 
 void Runtime::runFor(double ms, const std::function<bool()>& stop) {
@@ -167,7 +203,7 @@ void Runtime::pollNetwork() {
 void Runtime::deliverInput() {
   dispatchInput();
   guard([] { flushRemoved(); });
-  if (DisplayObject::takeDirty() && presenter) guard(presenter);
+  draw();
 }
 
 void Runtime::dispatchInput() {
