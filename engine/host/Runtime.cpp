@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "engine/native/NativeCommands.h"
 
 namespace eng {
@@ -151,27 +153,32 @@ void Runtime::draw() {
 
 const std::vector<PixelRect>& Runtime::drawFrame() {
   const auto& rects = renderer.renderChanges(stage);
-  if (checkDamage_ && !rects.empty()) checkFrame();
+  if (checkDamage_ && !rects.empty()) checkFrame(rects);
   return rects;
 }
 
-void Runtime::checkFrame() {
+void Runtime::checkFrame(const std::vector<PixelRect>& redrawn) {
   if (!whole_) whole_ = std::make_unique<Renderer>(renderer.pixelWidth(), renderer.pixelHeight());
   whole_->resize(renderer.pixelWidth(), renderer.pixelHeight());
   whole_->barColor = renderer.barColor;
   whole_->render(stage);
   const int w = renderer.pixelWidth(), h = renderer.pixelHeight();
+  int differ = 0;
+  PixelRect where;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      if (renderer.pixel(x, y) == whole_->pixel(x, y)) continue;
-      std::string where = std::filesystem::temp_directory_path().string() + "/liventa-damage-";
-      (void)renderer.writePng(where + "partial.png");
-      (void)whole_->writePng(where + "whole.png");
-      std::cerr << "liventa: the partial frame differs from the whole one at " << x << "," << y
-                << " on screen \"" << currentScreen() << "\" (" << where << "partial.png, " << where
-                << "whole.png)\n";
-      std::abort();
-    }
+    for (int x = 0; x < w; ++x)
+      if (renderer.pixel(x, y) != whole_->pixel(x, y)) ++differ, where = unite(where, {x, y, x + 1, y + 1});
+  if (differ == 0) return;
+  std::string files = (std::filesystem::temp_directory_path() / "liventa-damage-").string() +
+                      std::to_string(::getpid()) + "-";
+  (void)renderer.writePng(files + "partial.png");
+  (void)whole_->writePng(files + "whole.png");
+  std::cerr << "liventa: the partial frame differs from the whole one in " << differ << " pixels within "
+            << where.x0 << ',' << where.y0 << '-' << where.x1 << ',' << where.y1 << " on screen \"" << currentScreen()
+            << "\" (" << files << "partial.png, whole.png); redrawn:";
+  for (const PixelRect& r : redrawn) std::cerr << ' ' << r.x0 << ',' << r.y0 << '-' << r.x1 << ',' << r.y1;
+  std::cerr << '\n';
+  std::abort();
 }
 
 void Runtime::runFor(double ms, const std::function<bool()>& stop) {

@@ -161,7 +161,7 @@ class Runtime {
   void pollNetwork();
   void wireServices();
   void draw();
-  void checkFrame();
+  void checkFrame(const std::vector<PixelRect>& redrawn);
   std::deque<std::function<void()>> inputQueue_;
   bool checkDamage_ = false;
   std::unique_ptr<Renderer> whole_;  // the check mode's whole frame

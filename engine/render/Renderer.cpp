@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 #include <unordered_map>
 
@@ -377,6 +378,46 @@ void Renderer::resize(int pixelWidth, int pixelHeight) {
   impl_->damage.forget();
 }
 
+// A frame is drawn in bands of the full width, each cut to itself, whether
+// the whole frame is drawn or only its damaged bands: anti-aliased edges,
+// strokes and resampled pictures come out a little different under another
+// cut, so a band redrawn alone equals the same band of a whole frame only
+// when both are cut the same way.
+constexpr int kBandPx = 64;
+
+void Renderer::render(const Stage& stage) {
+  place(stage);
+  for (int y = 0; y < ph_; y += kBandPx) paint(stage, {0, y, pw_, std::min(ph_, y + kBandPx)}, nullptr);
+  cairo_surface_flush(impl_->surface);
+}
+
+const std::vector<PixelRect>& Renderer::renderChanges(const Stage& stage) {
+  place(stage);
+  Color bar = barColor.value_or(stage.background);
+  const Color& bg = stage.background;
+  uint64_t frameKey = 0;
+  for (double v : {bar.r, bar.g, bar.b, bar.a, bg.r, bg.g, bg.b, bg.a, sx_, sy_, ox_, oy_})
+    frameKey = frameKey * 0x100000001b3ull ^ std::bit_cast<uint64_t>(v);
+  auto damaged = impl_->damage.collect(stage, Affine{sx_, 0, 0, sy_, ox_, oy_}, {0, 0, pw_, ph_}, frameKey,
+                                       TextLayouts::shared());
+  // The bands the damage meets; runs of them are answered as one rectangle.
+  std::vector<bool> band(static_cast<size_t>((ph_ + kBandPx - 1) / kBandPx), false);
+  for (const PixelRect& r : damaged)
+    for (int b = std::max(0, r.y0 / kBandPx); b * kBandPx < std::min(ph_, r.y1); ++b) band[b] = true;
+  changed_.clear();
+  for (size_t b = 0; b < band.size(); ++b) {
+    if (!band[b]) continue;
+    PixelRect r{0, int(b) * kBandPx, pw_, std::min(ph_, int(b + 1) * kBandPx)};
+    paint(stage, r, &impl_->damage);
+    if (!changed_.empty() && changed_.back().y1 == r.y0)
+      changed_.back().y1 = r.y1;
+    else
+      changed_.push_back(r);
+  }
+  cairo_surface_flush(impl_->surface);
+  return changed_;
+}
+
 void Renderer::place(const Stage& stage) {
   double cw = std::max(1.0, stage.contentWidth()), ch = std::max(1.0, stage.contentHeight());
   scale_ = std::min(pw_ / cw, ph_ / ch);
@@ -417,26 +458,6 @@ void Renderer::paint(const Stage& stage, const PixelRect& area, const DamageTrac
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS && trace_)
     trace_->console(std::string("@ render: ") + cairo_status_to_string(cairo_status(cr)));
   cairo_destroy(cr);
-}
-
-void Renderer::render(const Stage& stage) {
-  place(stage);
-  paint(stage, {0, 0, pw_, ph_}, nullptr);
-  cairo_surface_flush(impl_->surface);
-}
-
-const std::vector<PixelRect>& Renderer::renderChanges(const Stage& stage) {
-  place(stage);
-  Color bar = barColor.value_or(stage.background);
-  const Color& bg = stage.background;
-  uint64_t frameKey = 0;
-  for (double v : {bar.r, bar.g, bar.b, bar.a, bg.r, bg.g, bg.b, bg.a, sx_, sy_, ox_, oy_})
-    frameKey = frameKey * 0x100000001b3ull ^ std::bit_cast<uint64_t>(v);
-  changed_ = impl_->damage.collect(stage, Affine{sx_, 0, 0, sy_, ox_, oy_}, {0, 0, pw_, ph_}, frameKey,
-                                   TextLayouts::shared());
-  for (const PixelRect& r : changed_) paint(stage, r, &impl_->damage);
-  cairo_surface_flush(impl_->surface);
-  return changed_;
 }
 
 const uint32_t* Renderer::pixels() const {

@@ -234,22 +234,25 @@ class DamageTest : public ::testing::Test {
   void SetUp() override { r.renderChanges(scene.stage); }
 };
 
-// What a frame redraws is what changed: nothing for nothing, the spinner's
-// corner for the spinner, the viewport for a scroll.
-TEST_F(DamageTest, RedrawsOnlyWhatChanged) {
+// What a frame redraws is what changed: nothing for nothing, the bands of
+// the spinner for the spinner, those of the viewport for a scroll.
+TEST_F(DamageTest, RedrawsOnlyTheBandsOfWhatChanged) {
+  const int band = 64 * 800;
   EXPECT_TRUE(r.renderChanges(scene.stage).empty());
   scene.spinner->rotation += 10;
   auto rs = r.renderChanges(scene.stage);
   ASSERT_EQ(rs.size(), 1u);
-  EXPECT_LE(rs[0].area(), 110 * 110);
+  EXPECT_LE(rs[0].area(), 2 * band);
+  EXPECT_TRUE(rs[0].meets({560, 180, 620, 240}));
   scene.content->y -= 20;
   rs = r.renderChanges(scene.stage);
-  ASSERT_FALSE(rs.empty());
-  EXPECT_LE(area(rs), (360 + 4) * (300 + 4));
-  for (auto& q : rs) EXPECT_TRUE(q.meets({40, 320, 400, 620}));
+  ASSERT_EQ(rs.size(), 1u);
+  EXPECT_LE(area(rs), 6 * band);
+  EXPECT_LE(rs[0].y0, 320 - 2);
+  EXPECT_GE(rs[0].y1, 620 + 2);
   // A move inside a faded group damages only where the mover was and is.
   scene.innerRect->x += 1;
-  EXPECT_LE(area(r.renderChanges(scene.stage)), 180 * 130);
+  EXPECT_LE(area(r.renderChanges(scene.stage)), 3 * band);
 }
 
 TEST_F(DamageTest, ResizeAndLetterboxDrawWhole) {
