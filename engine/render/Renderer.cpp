@@ -385,21 +385,28 @@ void Renderer::resize(int pixelWidth, int pixelHeight) {
 // when both are cut the same way.
 constexpr int kBandPx = 64;
 
-void Renderer::render(const Stage& stage) {
-  place(stage);
-  for (int y = 0; y < ph_; y += kBandPx) paint(stage, {0, y, pw_, std::min(ph_, y + kBandPx)}, nullptr);
-  cairo_surface_flush(impl_->surface);
-}
-
-const std::vector<PixelRect>& Renderer::renderChanges(const Stage& stage) {
+std::vector<PixelRect> Renderer::collectDamage(const Stage& stage) {
   place(stage);
   Color bar = barColor.value_or(stage.background);
   const Color& bg = stage.background;
   uint64_t frameKey = 0;
   for (double v : {bar.r, bar.g, bar.b, bar.a, bg.r, bg.g, bg.b, bg.a, sx_, sy_, ox_, oy_})
     frameKey = frameKey * 0x100000001b3ull ^ std::bit_cast<uint64_t>(v);
-  auto damaged = impl_->damage.collect(stage, Affine{sx_, 0, 0, sy_, ox_, oy_}, {0, 0, pw_, ph_}, frameKey,
-                                       TextLayouts::shared());
+  return impl_->damage.collect(stage, Affine{sx_, 0, 0, sy_, ox_, oy_}, {0, 0, pw_, ph_}, frameKey,
+                               TextLayouts::shared());
+}
+
+void Renderer::render(const Stage& stage) {
+  // The damage pass also tells each band which objects reach it; the buffer
+  // then holds the whole frame of what it saw, so the next partial frame
+  // starts from there.
+  collectDamage(stage);
+  for (int y = 0; y < ph_; y += kBandPx) paint(stage, {0, y, pw_, std::min(ph_, y + kBandPx)}, &impl_->damage);
+  cairo_surface_flush(impl_->surface);
+}
+
+const std::vector<PixelRect>& Renderer::renderChanges(const Stage& stage) {
+  auto damaged = collectDamage(stage);
   // The bands the damage meets; runs of them are answered as one rectangle.
   std::vector<bool> band(static_cast<size_t>((ph_ + kBandPx - 1) / kBandPx), false);
   for (const PixelRect& r : damaged)

@@ -75,6 +75,7 @@ class Renderer {
 
  private:
   void place(const Stage& stage);
+  std::vector<PixelRect> collectDamage(const Stage& stage);
   void paint(const Stage& stage, const PixelRect& area, const DamageTracker* cull);
   std::unique_ptr<Impl> impl_;
   std::vector<PixelRect> changed_;
