@@ -356,6 +356,7 @@ struct Renderer::Impl {
   cairo_surface_t* surface = nullptr;
   TintCache tints;
   DamageTracker damage;
+  std::vector<uint32_t> kept;  // the rows beside a band being drawn
   ~Impl() {
     if (surface) cairo_surface_destroy(surface);
   }
@@ -439,6 +440,17 @@ void Renderer::place(const Stage& stage) {
 }
 
 void Renderer::paint(const Stage& stage, const PixelRect& area, const DamageTracker* cull) {
+  // Cairo lets glyphs spill a little past a clip's edge; the rows beside the
+  // band are kept and put back, so a band changes nothing but itself.
+  constexpr int kSpillRows = 2;
+  const int words = stride() / 4;
+  auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(impl_->surface));
+  const int above = std::max(0, area.y0 - kSpillRows), below = std::min(ph_, area.y1 + kSpillRows);
+  std::vector<uint32_t>& kept = impl_->kept;
+  cairo_surface_flush(impl_->surface);
+  kept.clear();
+  for (int y = above; y < below; ++y)
+    if (y < area.y0 || y >= area.y1) kept.insert(kept.end(), frame + size_t(y) * words, frame + size_t(y) * words + pw_);
   double cw = std::max(1.0, stage.contentWidth()), ch = std::max(1.0, stage.contentHeight());
   cairo_t* cr = cairo_create(impl_->surface);
   // A quarter pixel of curve flattening is invisible and halves the cost of rounded shapes.
@@ -465,6 +477,14 @@ void Renderer::paint(const Stage& stage, const PixelRect& area, const DamageTrac
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS && trace_)
     trace_->console(std::string("@ render: ") + cairo_status_to_string(cairo_status(cr)));
   cairo_destroy(cr);
+  cairo_surface_flush(impl_->surface);
+  const uint32_t* from = kept.data();
+  for (int y = above; y < below; ++y)
+    if (y < area.y0 || y >= area.y1) {
+      std::copy_n(from, pw_, frame + size_t(y) * words);
+      from += pw_;
+    }
+  cairo_surface_mark_dirty(impl_->surface);
 }
 
 const uint32_t* Renderer::pixels() const {
