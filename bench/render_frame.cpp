@@ -1,5 +1,6 @@
 // Frame render: a full 800 x 1200 frame with 50 texts and 50 rounded
-// rectangles, as a busy list screen draws it. See docs/performance.md.
+// rectangles, as a busy list screen draws it, and frames that redraw only a
+// spinner or a sliding banner over it. See docs/performance.md.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -72,8 +73,69 @@ void BM_RenderFrameChangingTexts(benchmark::State& state) {
   }
 }
 
+// Frames that draw only what changed, on the same scene: a 60 x 60 spinner
+// turning over the cards, and a notice banner sliding in from the top.
+void BM_RenderFrameSpinner(benchmark::State& state) {
+  RenderSystem rs;
+  Stage stage(800, 1200);
+  buildScene(stage, false);
+  Group& veil = stage.overlayLayer().make<Group>();
+  auto& spinner = veil.make<Rect>(60, 60, 12);
+  spinner.anchorX = spinner.anchorY = 0.5;
+  spinner.x = 400;
+  spinner.y = 600;
+  spinner.fill = Paint::gradient({0.3, 0.1, 0.5, 1}, {0.6, 0.4, 0.9, 1}, GradientDir::Down);
+  spinner.stroke = Paint::solid({1, 1, 1, 1});
+  spinner.strokeWidth = 3;
+  Renderer r(800, 1200);
+  r.renderChanges(stage);
+  for (auto _ : state) {
+    spinner.rotation += 30;
+    benchmark::DoNotOptimize(r.renderChanges(stage).size());
+  }
+}
+
+void BM_RenderFrameBanner(benchmark::State& state) {
+  RenderSystem rs;
+  Stage stage(800, 1200);
+  buildScene(stage, false);
+  Group& banner = stage.overlayLayer().make<Group>();
+  auto& bg = banner.make<Rect>(800, 120, 0);
+  bg.fill = Paint::solid({0.8, 0.1, 0.1, 0.95});
+  TextStyle st;
+  st.text = "Неверный пароль";
+  st.size = 32;
+  st.wrapWidth = 760;
+  st.align = TextAlign::Center;
+  auto& t = banner.make<TextObject>(st);
+  t.x = 20;
+  t.y = 40;
+  t.fill = Paint::solid({1, 1, 1, 1});
+  Renderer r(800, 1200);
+  r.renderChanges(stage);
+  int step = 0;
+  for (auto _ : state) {
+    // Sliding down from above the screen into place, over and over.
+    banner.y = -120 + 12 * (step++ % 11);
+    benchmark::DoNotOptimize(r.renderChanges(stage).size());
+  }
+}
+
+// Nothing changed: the damage pass alone, drawing nothing.
+void BM_RenderFrameIdle(benchmark::State& state) {
+  RenderSystem rs;
+  Stage stage(800, 1200);
+  buildScene(stage, false);
+  Renderer r(800, 1200);
+  r.renderChanges(stage);
+  for (auto _ : state) benchmark::DoNotOptimize(r.renderChanges(stage).size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_RenderFrameSpinner)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameBanner)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameIdle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameFadedRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameChangingTexts)->Unit(benchmark::kMillisecond);

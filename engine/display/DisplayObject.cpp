@@ -8,6 +8,7 @@
 namespace eng {
 namespace {
 bool g_dirty = true;
+uint64_t g_serials = 0;
 // Objects removed during an event: their memory lives until the event ends, so
 // a listener that removes its own object can still return safely.
 std::vector<std::unique_ptr<DisplayObject>>& removed() {
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<DisplayObject>>& removed() {
 }
 }  // namespace
 
+DisplayObject::DisplayObject() : serial_(++g_serials) {}
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::markDirty() { g_dirty = true; }

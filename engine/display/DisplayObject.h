@@ -1,6 +1,7 @@
 #pragma once
 // The base of the display tree. A parent owns its children; everything else
 // refers to an object through Weak<>, which empties once it is removed.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,7 +35,7 @@ enum class Prop { X, Y, Alpha, XScale, YScale, Rotation, Width, Height };
 
 class DisplayObject : public Tracked {
  public:
-  DisplayObject() = default;
+  DisplayObject();
   DisplayObject(const DisplayObject&) = delete;
   DisplayObject& operator=(const DisplayObject&) = delete;
   ~DisplayObject() override;
@@ -94,6 +95,12 @@ class DisplayObject : public Tracked {
   static void markDirty();
   static bool takeDirty();
 
+  // Names this object for as long as it lives; never reused, unlike its address.
+  uint64_t serial() const { return serial_; }
+  // Changes whenever the object takes a new place among its siblings (insert,
+  // to front or back), so a frame that draws only what changed redraws it.
+  uint64_t orderStamp() const { return orderStamp_; }
+
  protected:
   friend class Group;
   // Expire weak references and owner-bound work of this object and its subtree.
@@ -102,6 +109,8 @@ class DisplayObject : public Tracked {
  private:
   Group* parent_ = nullptr;
   std::string name_;
+  uint64_t serial_;
+  uint64_t orderStamp_ = 0;
   std::map<std::string, std::shared_ptr<void>> attached_;
 };
 

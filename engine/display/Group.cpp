@@ -3,6 +3,9 @@
 #include <algorithm>
 
 namespace eng {
+namespace {
+uint64_t g_orderStamps = 0;
+}
 
 Group::~Group() {
   // Children go first, last to first, while the group is still whole.
@@ -13,6 +16,7 @@ void Group::insertObject(std::unique_ptr<DisplayObject> child, std::string name,
   if (!child) return;
   child->parent_ = this;
   child->name_ = name;
+  child->orderStamp_ = ++g_orderStamps;
   if (!name.empty()) names_[name] = child.get();
   if (index < 0 || index >= numChildren())
     children_.push_back(std::move(child));
@@ -72,6 +76,7 @@ void Group::moveToFront(DisplayObject* c) {
   if (i < 0) return;
   auto p = std::move(children_[i]);
   children_.erase(children_.begin() + i);
+  p->orderStamp_ = ++g_orderStamps;
   children_.push_back(std::move(p));
   markDirty();
 }
@@ -81,6 +86,7 @@ void Group::moveToBack(DisplayObject* c) {
   if (i < 0) return;
   auto p = std::move(children_[i]);
   children_.erase(children_.begin() + i);
+  p->orderStamp_ = ++g_orderStamps;
   children_.insert(children_.begin(), std::move(p));
   markDirty();
 }

@@ -13,7 +13,7 @@ const char* optionsUsage() {
   return "usage: liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]\n"
          "               [--settings FILE] [--resources DIR] [--platform android|ios]\n"
          "               [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS]\n"
-         "               [--check-layout]\n";
+         "               [--check-layout] [--software]\n";
 }
 
 namespace {
@@ -65,9 +65,9 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    if (name == "--headless") {
-      if (inlineValue) return Error{"option --headless takes no value"};
-      o.headless = true;
+    if (name == "--headless" || name == "--software") {
+      if (inlineValue) return Error{"option " + name + " takes no value"};
+      (name == "--headless" ? o.headless : o.software) = true;
       continue;
     }
     if (name == "--check-layout") {

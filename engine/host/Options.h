@@ -3,6 +3,7 @@
 //   liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]
 //           [--settings FILE] [--resources DIR] [--platform android|ios]
 //           [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS] [--check-layout]
+//           [--software]
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -29,6 +30,7 @@ struct Options {
   std::optional<std::time_t> now;  // --now: where a headless run's wall clock starts
   bool checkLayout = false;        // --check-layout: every `shot` is also checked for unreadable texts
   bool help = false;               // --help / -h: print usage and exit 0
+  bool software = false;           // --software: the window draws without the GPU (the default without one)
 };
 
 // The usage text printed for --help and after a bad option.

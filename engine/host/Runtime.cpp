@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
+
+#include <unistd.h>
 
 #include "engine/native/NativeCommands.h"
 
@@ -51,6 +54,8 @@ Runtime::Runtime(Options o)
       plugins(trace, timers, *clock_, !options_.headless),
       harness(*this) {
   manual_ = dynamic_cast<ManualClock*>(clock_.get());
+  const char* check = std::getenv("LIVENTA_CHECK_DAMAGE");
+  checkDamage_ = check && *check && std::string(check) != "0";
   // The window keeps the real time; only a scripted run may be told the hour.
   if (options_.now && options_.headless) wall.set(*options_.now);
   trace.setClock([this] { return clock_->now(); });
@@ -135,7 +140,45 @@ void Runtime::stepTo(double t) {
   guard([&] { tweens.update(); });
   guard([&] { scenes.update(); });
   guard([] { flushRemoved(); });
-  if (DisplayObject::takeDirty() && presenter) guard(presenter);
+  draw();
+}
+
+void Runtime::draw() {
+  if (!DisplayObject::takeDirty()) return;
+  if (presenter)
+    guard(presenter);
+  else if (checkDamage_)
+    guard([this] { drawFrame(); });
+}
+
+const std::vector<PixelRect>& Runtime::drawFrame() {
+  const auto& rects = renderer.renderChanges(stage);
+  if (checkDamage_ && !rects.empty()) checkFrame(rects);
+  return rects;
+}
+
+void Runtime::checkFrame(const std::vector<PixelRect>& redrawn) {
+  if (!whole_) whole_ = std::make_unique<Renderer>(renderer.pixelWidth(), renderer.pixelHeight());
+  whole_->resize(renderer.pixelWidth(), renderer.pixelHeight());
+  whole_->barColor = renderer.barColor;
+  whole_->render(stage);
+  const int w = renderer.pixelWidth(), h = renderer.pixelHeight();
+  int differ = 0;
+  PixelRect where;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (renderer.pixel(x, y) != whole_->pixel(x, y)) ++differ, where = unite(where, {x, y, x + 1, y + 1});
+  if (differ == 0) return;
+  std::string files = (std::filesystem::temp_directory_path() / "liventa-damage-").string() +
+                      std::to_string(::getpid()) + "-";
+  (void)renderer.writePng(files + "partial.png");
+  (void)whole_->writePng(files + "whole.png");
+  std::cerr << "liventa: the partial frame differs from the whole one in " << differ << " pixels within "
+            << where.x0 << ',' << where.y0 << '-' << where.x1 << ',' << where.y1 << " on screen \"" << currentScreen()
+            << "\" (" << files << "partial.png, whole.png); redrawn:";
+  for (const PixelRect& r : redrawn) std::cerr << ' ' << r.x0 << ',' << r.y0 << '-' << r.x1 << ',' << r.y1;
+  std::cerr << '\n';
+  std::abort();
 }
 
 void Runtime::runFor(double ms, const std::function<bool()>& stop) {
@@ -167,7 +210,7 @@ void Runtime::pollNetwork() {
 void Runtime::deliverInput() {
   dispatchInput();
   guard([] { flushRemoved(); });
-  if (DisplayObject::takeDirty() && presenter) guard(presenter);
+  draw();
 }
 
 void Runtime::dispatchInput() {

@@ -20,7 +20,10 @@
 //   8. flush      objects removed during the step are destroyed, after every
 //                 callback that could still hold them has returned;
 //   9. draw       only when something changed (DisplayObject::takeDirty()),
-//                 through the host's presenter.
+//                 through the host's presenter, which redraws only the
+//                 damaged rectangles (drawFrame()). With LIVENTA_CHECK_DAMAGE
+//                 set, a run without a presenter draws its frames too, and
+//                 every partial frame is compared with a whole one.
 // An exception escaping a callback is caught at its phase, written to the
 // console as "@ loop: <what>", and the run goes on with the next phase.
 // Frames step at 30 per second (kFrameMs).
@@ -121,6 +124,11 @@ class Runtime {
   // Draws the stage to the screen; the window host sets it. Called by step()
   // only when something changed.
   std::function<void()> presenter;
+  // Redraws what changed since the last frame into the renderer's buffer;
+  // answers the device rectangles redrawn. In the check mode a partial frame
+  // that differs from the whole one ends the run (a change that damaged too little).
+  const std::vector<PixelRect>& drawFrame();
+  bool checkingDamage() const { return checkDamage_; }
 
   // True while something moves by itself (tweens, a scene transition,
   // requests, queued input, or a held wantFrames()): the window host then
@@ -152,7 +160,11 @@ class Runtime {
   void dispatchInput();
   void pollNetwork();
   void wireServices();
+  void draw();
+  void checkFrame(const std::vector<PixelRect>& redrawn);
   std::deque<std::function<void()>> inputQueue_;
+  bool checkDamage_ = false;
+  std::unique_ptr<Renderer> whole_;  // the check mode's whole frame
   bool holdSpent_ = false;  // a silent request has had its hold
   std::shared_ptr<int> frameWanted_ = std::make_shared<int>(0);
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -47,6 +48,16 @@ struct LineQueue {
     return lines.empty();
   }
 };
+
+// A GPU shows itself as a render node or card under /dev/dri.
+bool hasGpu() {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    std::string n = e.path().filename().string();
+    if (n.rfind("renderD", 0) == 0 || n.rfind("card", 0) == 0) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -122,9 +133,17 @@ int WindowHost::run(std::istream* script, bool readStdin) {
     scale = std::min({1.0, 0.95 * usable.w / pw, 0.95 * usable.h / ph});
   int ww = std::max(1, static_cast<int>(std::lround(pw * scale)));
   int wh = std::max(1, static_cast<int>(std::lround(ph * scale)));
+  // One picture needs no GPU: without one (or told --software) the frame goes
+  // through SDL's software renderer onto the window's own surface, and the
+  // OpenGL stack (a software rasteriser on a virtual display) is never loaded.
+  const bool software = rt_.options().software || !hasGpu();
+  if (software) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   im.window = SDL_CreateWindow("Ливента", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (im.window) im.sdl = SDL_CreateRenderer(im.window, -1, 0);
+  if (im.window) im.sdl = SDL_CreateRenderer(im.window, -1, software ? SDL_RENDERER_SOFTWARE : 0);
   if (im.sdl) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Logical size: SDL letterboxes the device into the window and maps mouse
@@ -152,9 +171,16 @@ int WindowHost::run(std::istream* script, bool readStdin) {
     SDL_RenderCopy(im.sdl, im.texture, nullptr, nullptr);
     SDL_RenderPresent(im.sdl);
   };
+  // Only the damaged rectangles go to the texture; nothing changed, nothing shown.
   rt_.presenter = [&] {
-    rt_.renderer.render(rt_.stage);
-    SDL_UpdateTexture(im.texture, nullptr, rt_.renderer.pixels(), rt_.renderer.stride());
+    const auto& rects = rt_.drawFrame();
+    if (rects.empty()) return;
+    const auto* px = reinterpret_cast<const unsigned char*>(rt_.renderer.pixels());
+    const int stride = rt_.renderer.stride();
+    for (const PixelRect& r : rects) {
+      SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+      SDL_UpdateTexture(im.texture, &area, px + static_cast<size_t>(r.y0) * stride + r.x0 * 4, stride);
+    }
     blit();
   };
 

@@ -6,14 +6,17 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 #include <unordered_map>
 
 #include "engine/core/Trace.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/TextObject.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Filters.h"
 #include "engine/render/TextLayouts.h"
 
@@ -23,35 +26,6 @@ namespace {
 constexpr double kTolerance = 0.25;  // device pixels
 
 double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-
-Bounds unite(const Bounds& a, const Bounds& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax),
-          std::max(a.yMax, b.yMax)};
-}
-
-Bounds intersect(const Bounds& a, const Bounds& b) {
-  return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax),
-          std::min(a.yMax, b.yMax)};
-}
-
-Bounds pad(Bounds b, double d) { return {b.xMin - d, b.yMin - d, b.xMax + d, b.yMax + d}; }
-
-Bounds transformed(const Affine& m, const Bounds& b) {
-  Point c[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
-                m.apply({b.xMax, b.yMax})};
-  Bounds r{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (auto& p : c)
-    r = {std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x), std::max(r.yMax, p.y)};
-  return r;
-}
-
-bool hasPaint(const Paint& p) {
-  return p.kind == Paint::Kind::Solid      ? p.color.a > 0
-         : p.kind == Paint::Kind::Gradient ? (p.color.a > 0 || p.color2.a > 0)
-                                           : false;
-}
 
 // Tinted copies of bitmaps, so that a tint costs one pass per bitmap and colour.
 class TintCache {
@@ -128,11 +102,12 @@ FilterCache& filters() {
 // so that leaves wholly outside it are skipped (long scrolled lists).
 class Painter {
  public:
-  Painter(cairo_t* cr, TextLayouts& text, TintCache& tints, Bounds deviceClip)
-      : cr_(cr), text_(text), tints_(tints), clip_(deviceClip) {}
+  Painter(cairo_t* cr, TextLayouts& text, TintCache& tints, Bounds deviceClip,
+          const DamageTracker* cull = nullptr)
+      : cr_(cr), text_(text), tints_(tints), clip_(deviceClip), cull_(cull) {}
 
   void draw(const DisplayObject& o, double inherited) {
-    if (!o.isVisible || o.alpha <= 0) return;
+    if (!o.isVisible || o.alpha <= 0 || culled(o)) return;
     Affine m = o.localTransform();
     // A singular matrix would put the context into a lasting error state.
     if (!m.invertible()) return;
@@ -155,33 +130,17 @@ class Painter {
     cairo_restore(cr_);
   }
 
-  // What an object may paint, in its own coordinates (strokes and glyph ink included).
-  Bounds visualBounds(const DisplayObject& o) {
-    if (auto* g = dynamic_cast<const Group*>(&o)) {
-      Bounds r{};
-      for (int i = 0; i < g->numChildren(); ++i) {
-        const DisplayObject& c = *g->childAt(i);
-        if (!c.isVisible || c.alpha <= 0) continue;
-        r = unite(r, transformed(c.localTransform(), visualBounds(c)));
-      }
-      if (g->clipWidth > 0 && g->clipHeight > 0) r = intersect(r, {0, 0, g->clipWidth, g->clipHeight});
-      return r;
-    }
-    if (auto* t = dynamic_cast<const TextObject*>(&o)) {
-      const auto& e = text_.layout(t->style());
-      return unite(unite(e.logical, e.ink), {0, 0, t->width(), t->height()});
-    }
-    if (auto* r = dynamic_cast<const Rect*>(&o))
-      return pad(r->localBounds(), strokePad(r->stroke, r->strokeWidth));
-    if (auto* c = dynamic_cast<const Circle*>(&o))
-      return pad(c->localBounds(), strokePad(c->stroke, c->strokeWidth));
-    if (auto* l = dynamic_cast<const LineObject*>(&o)) return pad(l->localBounds(), l->strokeWidth / 2);
-    return o.localBounds();
-  }
-
  private:
   static double strokePad(const Paint& p, double w) {
     return p.kind != Paint::Kind::None && w > 0 ? w / 2 : 0;
+  }
+
+  // An object whose drawn pixels miss the clip (known from this frame's damage pass).
+  bool culled(const DisplayObject& o) const {
+    if (!cull_) return false;
+    const PixelRect* b = cull_->box(o);
+    return b && !b->meets(PixelRect{int(std::floor(clip_.xMin)), int(std::floor(clip_.yMin)),
+                                    int(std::ceil(clip_.xMax)), int(std::ceil(clip_.yMax))});
   }
 
   Affine current() const {
@@ -223,14 +182,6 @@ class Painter {
     cairo_pattern_destroy(g);
   }
 
-  static bool overlapsItself(const DisplayObject& o) {
-    if (auto* r = dynamic_cast<const Rect*>(&o))
-      return hasPaint(r->fill) && hasPaint(r->stroke) && r->strokeWidth > 0;
-    if (auto* c = dynamic_cast<const Circle*>(&o))
-      return hasPaint(c->fill) && hasPaint(c->stroke) && c->strokeWidth > 0;
-    return false;
-  }
-
   void drawGroup(const Group& g, double a) {
     Bounds saved = clip_;
     if (g.clipWidth > 0 && g.clipHeight > 0) {
@@ -240,16 +191,9 @@ class Painter {
       clip_ = intersect(clip_, transformed(current(), box));
     }
     if (!clip_.empty()) {
-      // Group opacity: children that overlap must not show through each other,
-      // so more than one visible child is composed apart and faded as a whole.
-      int visible = 0;
-      const DisplayObject* only = nullptr;
-      for (int i = 0; i < g.numChildren() && visible < 2; ++i) {
-        const DisplayObject& c = *g.childAt(i);
-        if (c.isVisible && c.alpha > 0) ++visible, only = &c;
-      }
-      if (a < 1 && (visible > 1 || (only && overlapsItself(*only)))) {
-        Bounds vb = visualBounds(g);
+      // Group opacity: children that overlap must not show through each other.
+      if (composedApart(g, a)) {
+        Bounds vb = drawnBounds(g, text_);
         if (!vb.empty() && !outside(vb)) {
           cairo_rectangle(cr_, vb.xMin - 1, vb.yMin - 1, vb.width() + 2, vb.height() + 2);
           cairo_clip(cr_);
@@ -377,6 +321,7 @@ class Painter {
   TextLayouts& text_;
   TintCache& tints_;
   Bounds clip_;
+  const DamageTracker* cull_;
 };
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
@@ -410,6 +355,8 @@ Result<void> writeSurface(cairo_surface_t* s, const std::filesystem::path& file)
 struct Renderer::Impl {
   cairo_surface_t* surface = nullptr;
   TintCache tints;
+  DamageTracker damage;
+  std::vector<uint32_t> kept;  // the rows beside a band being drawn
   ~Impl() {
     if (surface) cairo_surface_destroy(surface);
   }
@@ -429,9 +376,57 @@ void Renderer::resize(int pixelWidth, int pixelHeight) {
   pw_ = pixelWidth;
   ph_ = pixelHeight;
   impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw_, ph_);
+  impl_->damage.forget();
+}
+
+// A frame is drawn in bands of the full width, each cut to itself, whether
+// the whole frame is drawn or only its damaged bands: anti-aliased edges,
+// strokes and resampled pictures come out a little different under another
+// cut, so a band redrawn alone equals the same band of a whole frame only
+// when both are cut the same way.
+constexpr int kBandPx = 64;
+
+std::vector<PixelRect> Renderer::collectDamage(const Stage& stage) {
+  place(stage);
+  Color bar = barColor.value_or(stage.background);
+  const Color& bg = stage.background;
+  uint64_t frameKey = 0;
+  for (double v : {bar.r, bar.g, bar.b, bar.a, bg.r, bg.g, bg.b, bg.a, sx_, sy_, ox_, oy_})
+    frameKey = frameKey * 0x100000001b3ull ^ std::bit_cast<uint64_t>(v);
+  return impl_->damage.collect(stage, Affine{sx_, 0, 0, sy_, ox_, oy_}, {0, 0, pw_, ph_}, frameKey,
+                               TextLayouts::shared());
 }
 
 void Renderer::render(const Stage& stage) {
+  // The damage pass also tells each band which objects reach it; the buffer
+  // then holds the whole frame of what it saw, so the next partial frame
+  // starts from there.
+  collectDamage(stage);
+  for (int y = 0; y < ph_; y += kBandPx) paint(stage, {0, y, pw_, std::min(ph_, y + kBandPx)}, &impl_->damage);
+  cairo_surface_flush(impl_->surface);
+}
+
+const std::vector<PixelRect>& Renderer::renderChanges(const Stage& stage) {
+  auto damaged = collectDamage(stage);
+  // The bands the damage meets; runs of them are answered as one rectangle.
+  std::vector<bool> band(static_cast<size_t>((ph_ + kBandPx - 1) / kBandPx), false);
+  for (const PixelRect& r : damaged)
+    for (int b = std::max(0, r.y0 / kBandPx); b * kBandPx < std::min(ph_, r.y1); ++b) band[b] = true;
+  changed_.clear();
+  for (size_t b = 0; b < band.size(); ++b) {
+    if (!band[b]) continue;
+    PixelRect r{0, int(b) * kBandPx, pw_, std::min(ph_, int(b + 1) * kBandPx)};
+    paint(stage, r, &impl_->damage);
+    if (!changed_.empty() && changed_.back().y1 == r.y0)
+      changed_.back().y1 = r.y1;
+    else
+      changed_.push_back(r);
+  }
+  cairo_surface_flush(impl_->surface);
+  return changed_;
+}
+
+void Renderer::place(const Stage& stage) {
   double cw = std::max(1.0, stage.contentWidth()), ch = std::max(1.0, stage.contentHeight());
   scale_ = std::min(pw_ / cw, ph_ / ch);
   // The content area keeps the screen's aspect ratio only to a whole content
@@ -442,10 +437,26 @@ void Renderer::render(const Stage& stage) {
   // Whole-pixel bars keep the content's edges sharp.
   ox_ = std::round((pw_ - cw * sx_) / 2);
   oy_ = std::round((ph_ - ch * sy_) / 2);
+}
 
+void Renderer::paint(const Stage& stage, const PixelRect& area, const DamageTracker* cull) {
+  // Cairo lets glyphs spill a little past a clip's edge; the rows beside the
+  // band are kept and put back, so a band changes nothing but itself.
+  constexpr int kSpillRows = 2;
+  const int words = stride() / 4;
+  auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(impl_->surface));
+  const int above = std::max(0, area.y0 - kSpillRows), below = std::min(ph_, area.y1 + kSpillRows);
+  std::vector<uint32_t>& kept = impl_->kept;
+  cairo_surface_flush(impl_->surface);
+  kept.clear();
+  for (int y = above; y < below; ++y)
+    if (y < area.y0 || y >= area.y1) kept.insert(kept.end(), frame + size_t(y) * words, frame + size_t(y) * words + pw_);
+  double cw = std::max(1.0, stage.contentWidth()), ch = std::max(1.0, stage.contentHeight());
   cairo_t* cr = cairo_create(impl_->surface);
   // A quarter pixel of curve flattening is invisible and halves the cost of rounded shapes.
   cairo_set_tolerance(cr, kTolerance);
+  cairo_rectangle(cr, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+  cairo_clip(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   Color bar = barColor.value_or(stage.background);
   cairo_set_source_rgba(cr, bar.r, bar.g, bar.b, clamp01(bar.a));
@@ -459,12 +470,21 @@ void Renderer::render(const Stage& stage) {
   cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, clamp01(bg.a));
   cairo_paint(cr);
 
-  Painter painter(cr, TextLayouts::shared(), impl_->tints, {ox_, oy_, ox_ + cw * sx_, oy_ + ch * sy_});
+  Bounds content = intersect(Bounds{ox_, oy_, ox_ + cw * sx_, oy_ + ch * sy_},
+                             Bounds{double(area.x0), double(area.y0), double(area.x1), double(area.y1)});
+  Painter painter(cr, TextLayouts::shared(), impl_->tints, content, cull);
   painter.draw(stage, 1);
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS && trace_)
     trace_->console(std::string("@ render: ") + cairo_status_to_string(cairo_status(cr)));
   cairo_destroy(cr);
   cairo_surface_flush(impl_->surface);
+  const uint32_t* from = kept.data();
+  for (int y = above; y < below; ++y)
+    if (y < area.y0 || y >= area.y1) {
+      std::copy_n(from, pw_, frame + size_t(y) * words);
+      from += pw_;
+    }
+  cairo_surface_mark_dirty(impl_->surface);
 }
 
 const uint32_t* Renderer::pixels() const {

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Result.h"
 #include "engine/display/Group.h"
 #include "engine/display/Picture.h"
 #include "engine/display/Stage.h"
+#include "engine/render/Damage.h"
 
 namespace eng {
 
@@ -27,7 +29,13 @@ class Renderer {
   int pixelWidth() const { return pw_; }
   int pixelHeight() const { return ph_; }
 
+  // Draws the whole frame.
   void render(const Stage& stage);
+  // Draws only what changed since the last renderChanges (the whole frame the
+  // first time and after a resize), leaving the rest of the buffer as it is;
+  // answers the device rectangles redrawn, none when nothing changed. The
+  // buffer must hold that last frame (or a whole one drawn since).
+  const std::vector<PixelRect>& renderChanges(const Stage& stage);
 
   // The last frame, row after row; stride() is in bytes.
   const uint32_t* pixels() const;
@@ -66,7 +74,11 @@ class Renderer {
   struct Impl;
 
  private:
+  void place(const Stage& stage);
+  std::vector<PixelRect> collectDamage(const Stage& stage);
+  void paint(const Stage& stage, const PixelRect& area, const DamageTracker* cull);
   std::unique_ptr<Impl> impl_;
+  std::vector<PixelRect> changed_;
   int pw_, ph_;
   double scale_ = 1, ox_ = 0, oy_ = 0;
   double sx_ = 1, sy_ = 1;  // the scale drawn at: scale_, or stretched over a sub-pixel bar

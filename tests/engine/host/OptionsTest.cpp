@@ -12,6 +12,7 @@ TEST(Options, DefaultsAndEveryOption) {
   auto d = eng::parseOptions(std::vector<std::string>{});
   ASSERT_TRUE(d.ok());
   EXPECT_FALSE(d.value().headless);
+  EXPECT_FALSE(d.value().software);
   EXPECT_EQ(d.value().platform, "android");
   EXPECT_EQ(d.value().screenWidth, 720);
   EXPECT_EQ(d.value().screenHeight, 1280);
@@ -19,10 +20,11 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_TRUE(d.value().settings.empty());
 
   auto o = eng::parseOptions({"--headless", "--script", "-", "--trace=t.jsonl", "--sandbox", "/tmp/sb", "--resources",
-                              "/r", "--platform", "ios", "--screen", "1536x2048", "--shots", "out"});
+                              "/r", "--platform", "ios", "--screen", "1536x2048", "--shots", "out", "--software"});
   ASSERT_TRUE(o.ok()) << o.error();
   auto& v = o.value();
   EXPECT_TRUE(v.headless);
+  EXPECT_TRUE(v.software);
   EXPECT_EQ(v.script, "-");
   EXPECT_EQ(v.trace, "t.jsonl");
   EXPECT_EQ(v.sandbox, "/tmp/sb");
@@ -45,6 +47,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--script"}, "option --script needs a value"},
       {{"--trace="}, "option --trace needs a value"},
       {{"--headless=yes"}, "option --headless takes no value"},
+      {{"--software=1"}, "option --software takes no value"},
       {{"--platform", "windows"}, "--platform must be android or ios, not windows"},
       {{"--screen", "720"}, "--screen must be WIDTHxHEIGHT in pixels (like 720x1280), not 720"},
       {{"--screen", "0x1280"}, "--screen must be WIDTHxHEIGHT in pixels (like 720x1280), not 0x1280"},
