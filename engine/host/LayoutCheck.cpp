@@ -10,6 +10,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextObject.h"
+#include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -43,9 +44,6 @@ struct Item {
   double maskScale = 1;
 };
 
-Bounds intersect(const Bounds& a, const Bounds& b) {
-  return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
-}
 bool overlaps(const Bounds& a, const Bounds& b, double slack = kSlack) {
   Bounds i = intersect(a, b);
   return i.width() > slack && i.height() > slack;
