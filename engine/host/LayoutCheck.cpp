@@ -10,6 +10,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextObject.h"
+#include "engine/input/ScrollView.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
 
@@ -24,7 +25,7 @@ constexpr double kOnTopAlpha = 0.3;  // a shape over a text this opaque hides pa
 
 struct Clip {
   Bounds box;
-  bool scrollsX = false, scrollsY = false;  // its content is larger: rows cut at its edge are scrolled away
+  bool scrollsX = false, scrollsY = false;  // a scroll view the finger moves: rows cut at its edge are scrolled away
   const Group* group = nullptr;
 };
 
@@ -156,9 +157,12 @@ struct Walker {
       if (g->clipWidth > 0 && g->clipHeight > 0) {
         Clip c;
         c.box = transformBox(m, {0, 0, g->clipWidth, g->clipHeight});
-        Bounds inner = g->localBounds();
-        c.scrollsX = inner.xMin < -kSlack || inner.xMax > g->clipWidth + kSlack;
-        c.scrollsY = inner.yMin < -kSlack || inner.yMax > g->clipHeight + kSlack;
+        // Only a scroll view moves its content; a clipped group's bounds are its
+        // clip, so what the finger can reach is the measure.
+        if (auto* v = dynamic_cast<const ScrollView*>(g); v && !v->isLocked()) {
+          c.scrollsX = v->horizontalScroll() && v->minX() < -kSlack;
+          c.scrollsY = v->verticalScroll() && v->minY() < -kSlack;
+        }
         c.group = g;
         clips.push_back(c);
       }
@@ -366,7 +370,13 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
   for (Item* t : texts) {
     const std::string name = quoted(t->text->text());
     // Cut by the screen, by a clipping parent, or by its own wrap width.
-    if (!contains(screen, t->box, 0.5)) add(*t, "", name + " runs outside the screen");
+    // Beyond a scroll view's window it is scrolled away, not off the screen.
+    Bounds shown = t->box;
+    for (auto& c : t->clips) {
+      if (c.scrollsX) shown.xMin = std::max(shown.xMin, c.box.xMin), shown.xMax = std::min(shown.xMax, c.box.xMax);
+      if (c.scrollsY) shown.yMin = std::max(shown.yMin, c.box.yMin), shown.yMax = std::min(shown.yMax, c.box.yMax);
+    }
+    if (!contains(screen, shown, 0.5)) add(*t, "", name + " runs outside the screen");
     for (auto& c : t->clips) {
       bool cutX = t->box.xMin < c.box.xMin - 0.5 || t->box.xMax > c.box.xMax + 0.5;
       bool cutY = t->box.yMin < c.box.yMin - 0.5 || t->box.yMax > c.box.yMax + 0.5;

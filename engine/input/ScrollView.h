@@ -37,6 +37,8 @@ class ScrollView : public Group {
   bool isLocked() const { return options_.locked; }
   void setVerticalScroll(bool on) { options_.verticalScroll = on; }
   void setHorizontalScroll(bool on) { options_.horizontalScroll = on; }
+  bool verticalScroll() const { return options_.verticalScroll; }
+  bool horizontalScroll() const { return options_.horizontalScroll; }
   // The extent the content scrolls over; 0 (the default) measures the content group.
   void setScrollHeight(double h) { scrollHeight_ = h; }
   void setScrollWidth(double w) { scrollWidth_ = w; }

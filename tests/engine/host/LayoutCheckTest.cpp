@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/input/ScrollView.h"
 #include "tests/engine/host/HostFixture.h"
 
 using hosttest::HostRun;
@@ -47,6 +48,18 @@ std::string joined(const std::vector<eng::LayoutFinding>& fs) {
 std::vector<eng::LayoutFinding> check(const Build& b) {
   HostRun run;
   run.rt.scenes.add("built", [b] { return std::make_unique<BuiltScene>(b); });
+  EXPECT_EQ(run.script("open built\nwait 50\n"), 0) << run.err.str();
+  run.rt.renderer.render(run.rt.stage);
+  return eng::checkLayout(run.rt.stage, run.rt.renderer);
+}
+
+// A scene that needs the run's tweens (a scroll view).
+std::vector<eng::LayoutFinding> checkWithTweens(const std::function<void(eng::Group&, eng::Tweens&)>& b) {
+  HostRun run;
+  eng::Tweens* tweens = &run.rt.tweens;
+  run.rt.scenes.add("built", [b, tweens] {
+    return std::make_unique<BuiltScene>([b, tweens](eng::Group& v) { b(v, *tweens); });
+  });
   EXPECT_EQ(run.script("open built\nwait 50\n"), 0) << run.err.str();
   run.rt.renderer.render(run.rt.stage);
   return eng::checkLayout(run.rt.stage, run.rt.renderer);
@@ -139,6 +152,43 @@ TEST(LayoutCheck, NamesEachKindOfFault) {
     bool found = false;
     for (auto& x : f) found = found || x.what.rfind(c.want, 0) == 0;
     EXPECT_TRUE(found) << c.name << ": wanted " << c.want << "\ngot:\n" << joined(f);
+  }
+}
+
+// A list's last row cut at the window's edge (here also the screen's) is only
+// a finding when the finger cannot scroll it into view.
+TEST(LayoutCheck, RowCutByAScrollViewCountsOnlyWhenItCannotScroll) {
+  struct Case {
+    const char* name;
+    bool locked;
+    double extent;  // told to the view; 0 measures the content
+    bool cut;
+  };
+  const Case cases[] = {
+      {"longer than the window", false, 0, false},
+      {"told a longer extent than its boxes", false, 400, false},
+      {"locked", true, 0, true},
+  };
+  for (auto& c : cases) {
+    auto f = checkWithTweens([&c](eng::Group& v, eng::Tweens& tweens) {
+      // The screen is 1423 high: the window's bottom is the screen's.
+      eng::ScrollViewOptions o;
+      o.width = 400;
+      o.height = 100;
+      o.locked = c.locked;
+      auto& list = v.insert(std::make_unique<eng::ScrollView>(tweens, o), "list");
+      list.x = 40;
+      list.y = 1323;
+      if (c.extent > 0) list.setScrollHeight(c.extent);
+      text(list.content(), "Бефстроганов", 0, 80);
+    });
+    bool cut = false, outside = false;
+    for (auto& x : f) {
+      cut = cut || x.what.find("is cut by its clipping parent built.list") != std::string::npos;
+      outside = outside || x.what.find("runs outside the screen") != std::string::npos;
+    }
+    EXPECT_EQ(cut, c.cut) << c.name << "\n" << joined(f);
+    EXPECT_EQ(outside, c.cut) << c.name << "\n" << joined(f);
   }
 }
 
