@@ -386,7 +386,14 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
   for (Item* t : texts) {
     const std::string name = quoted(t->text->text());
     // Cut by the screen, by a clipping parent, or by its own wrap width.
-    if (!contains(screen, t->box, 0.5)) add(*t, "", name + " runs outside the screen");
+    // (Part of a row scrolled away under a list's edge is not off the screen.)
+    bool outX = t->box.xMin < screen.xMin - 0.5 || t->box.xMax > screen.xMax + 0.5;
+    bool outY = t->box.yMin < screen.yMin - 0.5 || t->box.yMax > screen.yMax + 0.5;
+    for (auto& c : t->clips) {
+      if (c.scrollsX && (t->box.xMin < c.box.xMin || t->box.xMax > c.box.xMax)) outX = false;
+      if (c.scrollsY && (t->box.yMin < c.box.yMin || t->box.yMax > c.box.yMax)) outY = false;
+    }
+    if (outX || outY) add(*t, "", name + " runs outside the screen");
     for (auto& c : t->clips) {
       bool cutX = t->box.xMin < c.box.xMin - 0.5 || t->box.xMax > c.box.xMax + 0.5;
       bool cutY = t->box.yMin < c.box.yMin - 0.5 || t->box.yMax > c.box.yMax + 0.5;
