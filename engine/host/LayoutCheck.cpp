@@ -41,6 +41,7 @@ struct Item {
   const DisplayObject* layer = nullptr;  // the screen or layer it belongs to
   bool hidden = false;               // a text wholly under an opaque shape, or out of sight
   bool inactive = false;             // it or an ancestor is dimmed on purpose: no contrast rule
+  bool atListEdge = false;           // partly scrolled away under a list's edge (and its fade)
   // Texts: the text drawn alone, to tell its own pixels from the background.
   std::shared_ptr<Bitmap> mask;
   double maskScale = 1;
@@ -399,6 +400,8 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
       bool cutY = t->box.yMin < c.box.yMin - 0.5 || t->box.yMax > c.box.yMax + 0.5;
       if ((cutX && !c.scrollsX) || (cutY && !c.scrollsY))
         add(*t, "", name + " is cut by its clipping parent " + namePath(*c.group));
+      else if (cutX || cutY)
+        t->atListEdge = true;
     }
     if (auto word = wordTooWide(*t->text))
       add(*t, "", name + " breaks inside the word \"" + *word + "\": its box is narrower");
@@ -422,7 +425,9 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
       if (!overlaps(a, b)) continue;
       if (s->order > t->order) {
         // A layer opened over the screen hides part of it; that is not the screen's layout.
-        if (s->alpha >= kOnTopAlpha && s->layer == t->layer)
+        // (A field's caret stands over its own placeholder.)
+        bool ownCaret = s->o->parent() == t->o->parent() && dynamic_cast<const NativeField*>(s->o->parent());
+        if (s->alpha >= kOnTopAlpha && s->layer == t->layer && !ownCaret)
           add(*t, shapeName(*s->o), quoted(t->text->text()) + " is covered by the " + shapeName(*s->o));
       } else if (!holds(*s, a) && !separated(s->order, t->order, a) &&
                  s->box.width() * s->box.height() * 4 > a.width() * a.height()) {
@@ -433,7 +438,9 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
   }
 
   for (Item* t : texts) {
-    if (t->inactive) continue;  // an unavailable thing's text is meant to read faint
+    // An unavailable thing's text is meant to read faint; a row on its way
+    // out of a list's view is read once scrolled in.
+    if (t->inactive || t->atListEdge) continue;
     std::vector<Bounds> over;
     for (Item* s : shapes)
       if (s->order > t->order && s->layer != t->layer && s->alpha >= 0.5) over.push_back(visiblePart(*s, screen));
