@@ -39,7 +39,7 @@ PlacePic::PlacePic(App& app, DateTriple date, int room, Done done)
     taken.isVisible = false;
     auto& label = m.insert(std::make_unique<Text>(app_, seat.label, std::nullopt, "pointDigit"), "label");
     // A word longer than a number ("VIP") shrinks to stay on its mark.
-    double fit = std::min(1.0, 0.55 * kMark / std::max(1.0, label.width()));
+    double fit = label.width() > 0.7 * kMark ? 0.55 * kMark / label.width() : 1;
     label.xScale = label.yScale = fit;
     label.x = -fit * label.width() / 2;
     label.y = -fit * label.height() / 2 + 2;
