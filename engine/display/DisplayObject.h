@@ -45,6 +45,9 @@ class DisplayObject : public Tracked {
   double alpha = 1;
   bool isVisible = true;
   bool isHitTestable = false;  // takes touches even while hidden or transparent
+  // Dimmed on purpose to read as unavailable (a disabled control, an entry
+  // switched off): the layout check leaves its texts' contrast alone.
+  bool inactiveLook = false;
   double xScale = 1, yScale = 1;
   double rotation = 0;  // degrees, clockwise on screen
 

@@ -11,6 +11,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextObject.h"
 #include "engine/input/ScrollView.h"
+#include "engine/native/NativeField.h"
 #include "engine/render/Damage.h"
 #include "engine/render/Renderer.h"
 
@@ -40,6 +41,8 @@ struct Item {
   int order = 0;
   const DisplayObject* layer = nullptr;  // the screen or layer it belongs to
   bool hidden = false;               // a text wholly under an opaque shape, or out of sight
+  bool inactive = false;             // it or an ancestor is dimmed on purpose: no contrast rule
+  bool atListEdge = false;           // partly scrolled away under a list's edge (and its fade)
   // Texts: the text drawn alone, to tell its own pixels from the background.
   std::shared_ptr<Bitmap> mask;
   double maskScale = 1;
@@ -149,28 +152,36 @@ struct Walker {
   Bounds screen;
   std::vector<Item> items;
 
-  void walk(const DisplayObject& o, double alpha, std::vector<Clip> clips) {
+  void walk(const DisplayObject& o, double alpha, std::vector<Clip> clips, bool inactive = false) {
     if (!o.isVisible || o.alpha <= 0) return;
     alpha *= o.alpha;
+    inactive = inactive || o.inactiveLook;
     Affine m = o.contentTransform();
     if (auto* g = dynamic_cast<const Group*>(&o)) {
       if (g->clipWidth > 0 && g->clipHeight > 0) {
         Clip c;
         c.box = transformBox(m, {0, 0, g->clipWidth, g->clipHeight});
-        // Only a scroll view moves its content; a clipped group's bounds are its
-        // clip, so what the finger can reach is the measure.
+        // Only a scroll view moves its content under the clip (a clipped
+        // group's bounds are its clip, so what the finger can reach is the
+        // measure); a field scrolls its line to keep the caret in view only
+        // while it is edited (at rest, a value cut at its edge is cut), and a
+        // box its last lines.
         if (auto* v = dynamic_cast<const ScrollView*>(g); v && !v->isLocked()) {
           c.scrollsX = v->horizontalScroll() && v->minX() < -kSlack;
           c.scrollsY = v->verticalScroll() && v->minY() < -kSlack;
+        } else if (auto* f = dynamic_cast<const NativeField*>(g)) {
+          c.scrollsX = f->isFocused();
+          c.scrollsY = f->isMultiline();
         }
         c.group = g;
         clips.push_back(c);
       }
-      for (int i = 0; i < g->numChildren(); ++i) walk(*g->childAt(i), alpha, clips);
+      for (int i = 0; i < g->numChildren(); ++i) walk(*g->childAt(i), alpha, clips, inactive);
       return;
     }
     Item it;
     it.o = &o;
+    it.inactive = inactive;
     for (const DisplayObject* p = &o; p->parent(); p = p->parent())
       if (p->parent()->parent() == &stage) it.layer = p;
     it.clips = std::move(clips);
@@ -227,8 +238,10 @@ bool holds(const Item& shape, const Bounds& b) {
 
 // Contrast of the text's colour against the shot's pixels around its glyphs
 // (the tenth percentile, so a dark corner of a picture does not hide a pale one).
+// Pixels under a layer opened over the text's screen show that layer, not the
+// text's own background: they are left out (over).
 std::optional<double> measureContrast(const Item& it, const Bitmap& shot, const Renderer& renderer,
-                                      const Bounds& visible) {
+                                      const Bounds& visible, const std::vector<Bounds>& over) {
   const TextObject& t = *it.text;
   std::vector<Color> colours;
   if (t.fill.kind == Paint::Kind::None) return std::nullopt;
@@ -254,6 +267,10 @@ std::optional<double> measureContrast(const Item& it, const Bitmap& shot, const 
   for (int py = py0; py < py1; ++py)
     for (int px = px0; px < px1; ++px) {
       Point c = renderer.deviceToContent(px + 0.5, py + 0.5);
+      if (std::any_of(over.begin(), over.end(), [&](const Bounds& b) {
+            return c.x >= b.xMin && c.x <= b.xMax && c.y >= b.yMin && c.y <= b.yMax;
+          }))
+        continue;
       Point l = toLocal.apply(c);
       int mx = static_cast<int>(std::floor(l.x * it.maskScale)), my = static_cast<int>(std::floor(l.y * it.maskScale));
       bool nearInk = false;
@@ -382,6 +399,8 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
       bool cutY = t->box.yMin < c.box.yMin - 0.5 || t->box.yMax > c.box.yMax + 0.5;
       if ((cutX && !c.scrollsX) || (cutY && !c.scrollsY))
         add(*t, "", name + " is cut by its clipping parent " + namePath(*c.group));
+      else if (cutX || cutY)
+        t->atListEdge = true;
     }
     if (auto word = wordTooWide(*t->text))
       add(*t, "", name + " breaks inside the word \"" + *word + "\": its box is narrower");
@@ -405,7 +424,9 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
       if (!overlaps(a, b)) continue;
       if (s->order > t->order) {
         // A layer opened over the screen hides part of it; that is not the screen's layout.
-        if (s->alpha >= kOnTopAlpha && s->layer == t->layer)
+        // (A field's caret stands over its own placeholder.)
+        bool ownCaret = s->o->parent() == t->o->parent() && dynamic_cast<const NativeField*>(s->o->parent());
+        if (s->alpha >= kOnTopAlpha && s->layer == t->layer && !ownCaret)
           add(*t, shapeName(*s->o), quoted(t->text->text()) + " is covered by the " + shapeName(*s->o));
       } else if (!holds(*s, a) && !separated(s->order, t->order, a) &&
                  s->box.width() * s->box.height() * 4 > a.width() * a.height()) {
@@ -416,7 +437,13 @@ std::vector<LayoutFinding> checkLayout(const Stage& stage, const Renderer& rende
   }
 
   for (Item* t : texts) {
-    auto ratio = measureContrast(*t, shot, renderer, visiblePart(*t, screen));
+    // An unavailable thing's text is meant to read faint; a row on its way
+    // out of a list's view is read once scrolled in.
+    if (t->inactive || t->atListEdge) continue;
+    std::vector<Bounds> over;
+    for (Item* s : shapes)
+      if (s->order > t->order && s->layer != t->layer && s->alpha >= 0.5) over.push_back(visiblePart(*s, screen));
+    auto ratio = measureContrast(*t, shot, renderer, visiblePart(*t, screen), over);
     if (!ratio) continue;
     const TextStyle& st = t->text->style();
     Affine m = t->text->contentTransform();

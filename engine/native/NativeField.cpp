@@ -164,10 +164,15 @@ void NativeField::layout() {
   double lineH = size_ * 1.25;
   double inner = w_ - 2 * kPad;
   double tx = kPad, ty = kPad;
+  double fit = 1;
   if (!multiline_) {
-    if (tw > inner && !empty)
-      tx = w_ - kPad - tw;  // too long: keep the end (where typing happens) in view
-    else if (align_ == TextAlign::Center)
+    if (tw > inner && !empty && !isFocused() && inner > 0) {
+      fit = inner / tw;  // too long, at rest: the whole value, smaller
+      tw = inner;
+      th *= fit;
+    } else if (tw > inner && !empty) {
+      tx = w_ - kPad - tw;  // too long while typing: keep the end (where typing happens) in view
+    } else if (align_ == TextAlign::Center)
       tx = (w_ - tw) / 2;
     else if (align_ == TextAlign::Right)
       tx = w_ - kPad - tw;
@@ -177,6 +182,7 @@ void NativeField::layout() {
   }
   txt_->x = tx;
   txt_->y = ty;
+  txt_->xScale = txt_->yScale = fit;
 
   // The caret stands after the last character (on the last line of a box).
   double cx, cy;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/TerminalRun.h"
+#include "tests/support/LayoutShot.h"
 
 namespace app::e2e {
 namespace {
@@ -19,6 +20,7 @@ std::filesystem::path shotDir() {
   if (!r) return ::testing::AssertionFailure() << name << ": " << r.error();
   if (!std::filesystem::exists(file) || std::filesystem::file_size(file) == 0)
     return ::testing::AssertionFailure() << name << ": no picture";
+  if (auto clean = testsup::layoutClean(*run.rt, name); !clean) return clean;
   return ::testing::AssertionSuccess();
 }
 
@@ -43,7 +45,7 @@ TEST(Shots, TheDemoVisitScreenByScreen) {
   ASSERT_TRUE(shot(run, "07-purchase-sum"));
   ASSERT_TRUE(run.script({R"(tap "OK")", "wait 1200"}));
   ASSERT_TRUE(shot(run, "08-card-reading"));
-  ASSERT_TRUE(run.script({"nfc 04A10F3B", "wait 800"}));
+  ASSERT_TRUE(run.script({"nfc 04A10F3B", "wait 1500"}));
   ASSERT_TRUE(shot(run, "09-thank-you-notice"));
   ASSERT_TRUE(run.script({"wait 3000"}));
   ASSERT_TRUE(shot(run, "10-thank-you"));

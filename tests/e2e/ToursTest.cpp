@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/e2e/TerminalRun.h"
+#include "tests/support/LayoutShot.h"
 #include "tools/tours-peer/ToursPeer.h"
 #include "view/screens/leisure/City.h"
 #include "view/screens/leisure/Descr.h"
@@ -76,6 +77,7 @@ struct ToursRun : TerminalRun {
     auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "leisure";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(rt->writeShot(dir / name));
+    EXPECT_TRUE(testsup::layoutClean(*rt, name));
   }
   // A tap at the centre of the object.
   ::testing::AssertionResult tapAt(eng::DisplayObject* o) {

@@ -8,6 +8,7 @@
 
 #include "main/Dates.h"
 #include "tests/e2e/TerminalRun.h"
+#include "tests/support/LayoutShot.h"
 #include "view/screens/leisure/LeisureScreens.h"
 
 namespace app::e2e {
@@ -35,6 +36,7 @@ struct LeisureRun : TerminalRun {
     auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "leisure";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(rt->writeShot(dir / name));
+    EXPECT_TRUE(testsup::layoutClean(*rt, name));
     return dir / name;
   }
   int console(const std::string& line) const {

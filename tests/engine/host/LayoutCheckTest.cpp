@@ -192,6 +192,25 @@ TEST(LayoutCheck, RowCutByAScrollViewCountsOnlyWhenItCannotScroll) {
   }
 }
 
+// A thing dimmed on purpose (a disabled control) may read faint, but it may
+// not overlap or be cut.
+TEST(LayoutCheck, InactiveLookSkipsOnlyTheContrastRule) {
+  auto faint = [](bool inactive) {
+    return check([inactive](eng::Group& v) {
+      rect(v, 0, 0, 800, 1423, kWhite);
+      auto& button = v.insert(std::make_unique<eng::Group>(), "order");
+      button.inactiveLook = inactive;
+      button.alpha = 0.3;
+      text(button, "ЗАКАЗАТЬ", 40, 100);
+      text(button, "1000 ₽", 120, 105);
+    });
+  };
+  auto on = joined(faint(false)), off = joined(faint(true));
+  EXPECT_NE(on.find("\"ЗАКАЗАТЬ\" has a contrast"), std::string::npos) << on;
+  EXPECT_EQ(off.find("has a contrast"), std::string::npos) << off;
+  EXPECT_NE(off.find("\"ЗАКАЗАТЬ\" overlaps \"1000 ₽\""), std::string::npos) << off;
+}
+
 TEST(LayoutCheck, ContrastRatioMatchesTheKnownPairs) {
   EXPECT_NEAR(eng::contrastRatio(0, 0, 0, 1, 1, 1), 21, 1e-9);
   EXPECT_NEAR(eng::contrastRatio(1, 1, 1, 1, 1, 1), 1, 1e-9);

@@ -47,6 +47,24 @@ TEST_F(NativeFieldTest, TypingDeliversBeganOneEditingPerCharacterAndSubmitted) {
   EXPECT_EQ(events, want);
 }
 
+// A value longer than its field: at rest it shows whole, smaller; while it
+// is edited it keeps its size and its end (where typing happens) in view.
+TEST_F(NativeFieldTest, ALongValueFitsAtRestAndScrollsWhileEdited) {
+  auto& f = field("Телефон");
+  f.setFont("", 60);
+  f.setText("+7 900 123-45-67, добавочный 4711");
+  const TextObject& t = f.drawnText();
+  EXPECT_LT(t.xScale, 1);
+  EXPECT_GE(t.x, 0);
+  EXPECT_LE(t.x + t.xScale * t.width(), f.width() + 0.5);
+  ui.keyboard().setFocus(&f);
+  EXPECT_EQ(t.xScale, 1);
+  EXPECT_LT(t.x, 0);
+  EXPECT_NEAR(t.x + t.width(), f.width() - 8, 0.5);
+  ui.keyboard().setFocus(nullptr);
+  EXPECT_LT(t.xScale, 1);
+}
+
 TEST_F(NativeFieldTest, FocusMovesOneFieldAtATimeWithEndedAndBegan) {
   auto& a = field("a");
   auto& b = field("b");

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/view/ui/UiRun.h"
+#include "tests/support/LayoutShot.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/Button2.h"
 #include "view/ui/button/ButtonPic.h"
@@ -71,6 +72,7 @@ TEST(ShotTest, EveryComponentIsDrawnReadably) {
   std::filesystem::create_directories(dir);
   const auto file = dir / "ui-components.png";
   ASSERT_TRUE(run.rt->writeShot(file).ok());
+  EXPECT_TRUE(testsup::layoutClean(*run.rt, "ui-components"));
 
   auto bmp = eng::BitmapLoader::loadFile(file);
   ASSERT_TRUE(bmp);

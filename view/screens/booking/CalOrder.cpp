@@ -16,11 +16,11 @@ CalOrder::CalOrder(App& app, OrderPtr order, Done done, bool isNew)
     : OrderForm(app, "CalOrder", std::move(order), std::move(done), isNew, nullptr) {
   const EventKind& ev = kindOf(order_->event);
   double W = L.getScreenW();
-  // Black, as only black stays readable at half alpha on the half-transparent band.
+  // Black at full alpha: the time is what the guest checks, and the band
+  // under it is half transparent.
   auto& t = insert(
       std::make_unique<Text>(app_, roomTimeText(*order_), std::nullopt, "calOrderHeaderSmall", HAlign::Left, "black"),
       "time");
-  t.alpha = 0.5;
   t.x = W - 40 - t.width();
   t.y = (100 - t.height()) / 2;
   // The title has the band between the back button and the time to itself.

@@ -10,6 +10,7 @@
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/Stepper.h"
 #include "view/ui/cont/SwitchDot.h"
+#include "view/ui/text/Text.h"
 #include "view/ui/text/TextField.h"
 
 namespace app::booking {
@@ -33,12 +34,14 @@ EditRecWin::EditRecWin(App& app, std::shared_ptr<Value> rec, Done done)
   // Right of the back button, up to the switch (a header has none), dark on
   // the half-transparent band.
   const double titleX = W / 5, titleW = W - (header_ ? 10 : 100) - titleX;
-  title(header_ ? "Правка названия группы" : "Правка товара", 80, "calOrderHeader", titleW, "dark");
-  // The group's title takes two lines: it starts at the band's top and ends
-  // over the white below it rather than above the screen.
-  auto* t = find("title");
-  t->x = titleX;
-  t->y = std::max(t->y, 0.0);
+  // One line on the band: a title longer than the room shrinks to fit it.
+  auto& t = insert(std::make_unique<Text>(app_, header_ ? "Правка названия группы" : "Правка товара", std::nullopt,
+                                          "calOrderHeader", HAlign::Left, "dark"),
+                   "title");
+  double fit = std::min(1.0, titleW / std::max(1.0, t.width()));
+  t.xScale = t.yScale = fit;
+  t.x = titleX + (titleW - fit * t.width()) / 2;
+  t.y = (80 - fit * t.height()) / 2;
   eng::Weak<EditRecWin> self = this;
   backButton(10, 10, W / 5 - 20, 60, [self](const Value&) {
     if (auto* s = self.get()) s->remove();

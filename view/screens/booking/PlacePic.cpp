@@ -37,10 +37,12 @@ PlacePic::PlacePic(App& app, DateTriple date, int room, Done done)
     auto& taken = m.insert(std::make_unique<eng::Circle>(kMark / 2), "booked");
     taken.fill = themePaint(app_, "zoneZColor");
     taken.isVisible = false;
-    auto& label =
-        m.insert(std::make_unique<Text>(app_, seat.label, kMark, "pointDigit", HAlign::Center), "label");
-    label.x = -kMark / 2 - 2;
-    label.y = -label.height() / 2 + 4;
+    auto& label = m.insert(std::make_unique<Text>(app_, seat.label, std::nullopt, "pointDigit"), "label");
+    // A word longer than a number ("VIP") shrinks to stay on its mark.
+    double fit = label.width() > 0.7 * kMark ? 0.55 * kMark / label.width() : 1;
+    label.xScale = label.yScale = fit;
+    label.x = -fit * label.width() / 2;
+    label.y = -fit * label.height() / 2 + 2;
     int number = seat.number;
     free.onTap = taken.onTap = [self, number](const eng::TapEvent&) {
       if (auto* s = self.get()) s->tapSeat(number);

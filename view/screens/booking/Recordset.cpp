@@ -182,9 +182,12 @@ void Recordset::rowTexts(eng::Group& row, const RecPtr& rec, const std::vector<s
     if (right)
       right->x = texts.empty() ? plateX + plateW - 16 - right->width() : bDel->x - kMargin - right->width();
   }
-  double a = header || isActive(r) ? 1 : kDimmed;
-  left->alpha = a;
-  if (right) right->alpha = a;
+  bool on = header || isActive(r);
+  for (auto* side : {left, right})
+    if (side) {
+      side->alpha = on ? 1 : kDimmed;
+      side->inactiveLook = !on;
+    }
 }
 
 void Recordset::update(const RecPtr& rec, const std::vector<std::string>& texts, bool small) {

@@ -105,7 +105,10 @@ void CategoryInfo::store() {
 void CategoryInfo::setOnSale(bool on, bool quiet) {
   if (isClosing()) return;
   section["isActive"] = on ? "1" : "0";
-  if (auto* c = central_.get()) c->alpha = on ? 1 : 0.5;
+  if (auto* c = central_.get()) {
+    c->alpha = on ? 1 : 0.5;
+    c->inactiveLook = !on;
+  }
   if (auto* sw = switch_.get()) sw->setActive(on, true);
   store();
   if (!quiet && app_.Inf) app_.Inf->say(on ? "Раздел в продаже" : "Раздел спрятан");

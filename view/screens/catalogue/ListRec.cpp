@@ -38,7 +38,10 @@ Value ListRecBase::itemId() const { return data.contains("id") ? data["id"] : Va
 
 void ListRecBase::setActive(const Value& state) {
   const bool on = state == Value(true) || toText(state) == "1";
-  if (auto* c = find("cont")) c->alpha = on ? 1 : 0.3;
+  if (auto* c = find("cont")) {
+    c->alpha = on ? 1 : 0.3;
+    c->inactiveLook = !on;
+  }
 }
 
 eng::Group& ListRecBase::freshContent() {

@@ -96,6 +96,9 @@ ObjectEditor::ObjectEditor(App& app, Value& good, std::function<void()> done)
                                        StepperStyle{"stepperBgColorLight", "counterText", "stepperBtnLight"}),
       "unit");
   unit.x = x, unit.y = y;
+  // Nearly opaque: at the stepper's usual 0.3 the dark editor shows through
+  // and its dark word fades into it.
+  if (auto* bg = unit.find("bg")) bg->alpha = 0.8;
   unit_ = &unit;
   y += 120 + 30;
 

@@ -151,7 +151,8 @@ void ObjectInfo::openLightBox() {
   auto& box = openLayer<LightBox>(app_, 0.9);
   box.add(std::make_unique<Pic>(app_, icon, L.getScreenW(), L.getScreenW(), 0, true), 0, "pic");
   if (!descr.empty())
-    box.add(std::make_unique<Text>(app_, descr, L.getContentW(), "LightBoxLayerTextDescr", HAlign::Center),
+    // White: the light box is dark, the card's own texts stand on white.
+    box.add(std::make_unique<Text>(app_, descr, L.getContentW(), "LightBoxLayerTextDescr", HAlign::Center, "white"),
             60, "descr");
 }
 
@@ -309,7 +310,10 @@ void ObjectInfo::buildAdmin() {
 void ObjectInfo::setOnSale(bool on, bool quiet) {
   if (isClosing()) return;
   good["isActive"] = on ? "1" : "0";
-  if (auto* c = central_.get()) c->alpha = on ? 1 : 0.5;
+  if (auto* c = central_.get()) {
+    c->alpha = on ? 1 : 0.5;
+    c->inactiveLook = !on;
+  }
   if (auto* sw = switch_.get()) sw->setActive(on, true);
   if (!quiet && app_.Inf) {
     if (on)

@@ -80,13 +80,13 @@ TourCheckout::TourCheckout(App& app, Value, double bgAlpha, const std::string& g
       insert(std::make_unique<Button>(app, Value("<"), 100, 95, "bottomButtonActive", close), "bBack");
   back.x = 30;
   back.y = _H - 30 - 95;
-  pay_ = &insert(std::make_unique<Button>(app, Value("Оплатить"), half, 95, "bottomButtonCheck", checkout),
+  pay_ = &insert(std::make_unique<Button>(app, Value("Оплатить"), half, 95, "bottomButtonCheckHalf", checkout),
                  "bPay");
   pay_->x = cx;
   pay_->y = rowY;
   pay_->disable();
   book_ =
-      &insert(std::make_unique<Button>(app, Value("Забронировать"), half, 95, "bottomButtonCheck", checkout),
+      &insert(std::make_unique<Button>(app, Value("Забронировать"), half, 95, "bottomButtonCheckHalf", checkout),
               "bBook");
   book_->x = cx + half + 20;
   book_->y = rowY;

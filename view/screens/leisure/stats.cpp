@@ -181,6 +181,7 @@ std::unique_ptr<eng::DisplayObject> Stats::runEntry(const Value& rec, double wid
   }
   auto& matrix = g->insert(std::make_unique<Matrix>(app_, std::move(marks), 0, 2, 4, 4), "markers");
   if (!done) matrix.alpha = 0.3;
+  matrix.inactiveLook = !done;
   auto& size = g->insert(std::make_unique<Text>(app_, Value(toText(rec.value("recordsTotal", Value("")))),
                                                 std::nullopt, "resultRec1"),
                          "size");

@@ -87,12 +87,14 @@ void Button::vSpace(double offset) { placeLabel(offset); }
 
 void Button::disable(bool keepLook) {
   disabled = true;
+  inactiveLook = true;
   if (!keepLook) alpha = 0.5;
   markDirty();
 }
 
 void Button::enable(bool keepLook) {
   disabled = false;
+  inactiveLook = false;
   if (!keepLook) alpha = 1;
   markDirty();
 }

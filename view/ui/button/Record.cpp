@@ -61,6 +61,7 @@ bool RecordFace::handleTap() {
 void RecordFace::disable(const Value& flag) {
   if (!flag.is_boolean()) return;
   disabled = flag.get<bool>();
+  inactiveLook = disabled;
   alpha = disabled ? 0.2 : 1;
   markDirty();
 }

@@ -13,6 +13,7 @@ Switcher::Switcher(App& app, const Value& label, double width, double height, co
       &insert(std::make_unique<Button>(app, label, width, height, offStyle, [this](const Value&) { flip(); }),
               "btn_off");
   off_->alpha = 0.4;
+  off_->inactiveLook = true;  // the off face is dimmed to say "off"
   on_ =
       &insert(std::make_unique<Button>(app, label, width, height, onStyle, [this](const Value&) { flip(); }),
               "btn_on");

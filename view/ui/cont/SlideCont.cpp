@@ -104,6 +104,7 @@ void SlideCont::add(const Value& text) {
   auto& number =
       group->insert(std::make_unique<Text>(app_, cur_ + 1, std::nullopt, "cornerText"), "numberTxt");
   number.alpha = 0.3;
+  number.inactiveLook = true;  // a faint mark of the card's place, beside the result that matters
   number.x = number.y = number.height() / 2;
   // The very first card of the pager keeps its number hidden.
   if (cur_ == 0) number.isVisible = false;

@@ -21,9 +21,23 @@ Table::Table(App& app, double width, const std::vector<Row>& rows, double rowGap
   double top = vMargin;
   for (size_t i = 0; i < rows.size(); ++i) {
     const std::string n = std::to_string(i + 1);
-    auto left = std::make_unique<Text>(app, rows[i].first, width - (rightColumn + colGap), fontId);
+    // A word wider than the column (a large text grade) shrinks the text
+    // rather than breaking inside itself.
+    const double colW = width - (rightColumn + colGap);
+    double widest = 0;
+    std::string word, all = toText(rows[i].first) + " ";
+    for (char c : all)
+      if (c == ' ' || c == '\n') {
+        if (!word.empty()) widest = std::max(widest, Text(app, Value(word), std::nullopt, fontId).width());
+        word.clear();
+      } else {
+        word += c;
+      }
+    const double fit = widest > colW ? colW / widest : 1;
+    auto left = std::make_unique<Text>(app, rows[i].first, colW / fit, fontId);
+    left->xScale = left->yScale = fit;
     auto& right = *rights[i];
-    const double rowH = std::max(left->height(), right.height());
+    const double rowH = std::max(fit * left->height(), right.height());
 
     auto& bg = insert(std::make_unique<eng::Rect>(width, rowH + 2 * vMargin), "bg_" + n);
     bg.fill = uikit::colorPaint(app, rowColorId);

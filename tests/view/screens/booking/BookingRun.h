@@ -111,14 +111,13 @@ class BookingRun {
     return Value::parse(testsup::readFile(documents(name)), nullptr, false);
   }
   // Writes a shot under build/shots/booking/ and fails when none was
-  // written or, with checkLayout, when the layout check finds a text no one
-  // can read (screens whose findings are still open pass false).
-  ::testing::AssertionResult shot(const std::string& name, bool checkLayout = true) {
+  // written or when the layout check finds a text no one can read.
+  ::testing::AssertionResult shot(const std::string& name) {
     auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "booking";
     std::filesystem::create_directories(dir);
     auto r = rt->writeShot(dir / (name + ".png"));
     if (!r) return ::testing::AssertionFailure() << name << ": " << r.error();
-    return checkLayout ? testsup::layoutClean(*rt, name) : ::testing::AssertionSuccess();
+    return testsup::layoutClean(*rt, name);
   }
 
   std::unique_ptr<peers::MailRelayPeer> relay, probe;

@@ -130,7 +130,7 @@ TEST(Grid, TwoTapsInOnePlaceMakeABookingAndOpenItsForm) {
   EXPECT_TRUE(f.run.shows("10:00 + 2ч."));
   EXPECT_TRUE(f.run.shows("0 ₽"));
   EXPECT_DOUBLE_EQ(f.form()->find("menuBar")->alpha, 1);
-  ASSERT_TRUE(f.run.shot("booking-form-new", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("booking-form-new"));
   const BookingOrder& o = *f.form()->order();
   EXPECT_EQ(o.pos, (std::array<int, 2>{3, 2}));
   EXPECT_EQ(o.time, (std::array<int, 2>{10, 0}));
@@ -374,7 +374,7 @@ TEST(BookingForm, TheMenuGivesTheChargeAndThePrepaymentIsReadAsAWholeNumber) {
   EXPECT_TRUE(f.run.line("expect field \"Аванс\" \"5000\""));
   EXPECT_TRUE(f.run.line("expect field \"Кол-во\" \"0\""));
   EXPECT_EQ(f.form()->order()->charge, 6000);
-  ASSERT_TRUE(f.run.shot("booking-form-menu", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("booking-form-menu"));
   ASSERT_TRUE(f.run.script({"tap @CalOrder.bBack", "wait 400"}));
   auto o = f.stored()[0];
   EXPECT_EQ(o->prepay, 5000);

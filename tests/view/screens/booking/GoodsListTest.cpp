@@ -55,7 +55,7 @@ TEST(GoodsList, AnEmptyListShowsOnlyTheBottomPlusWhichAddsAnEntryAndWritesTheFil
 TEST(GoodsList, OpeningTheEditorDoesNotRewriteTheFile) {
   GoodsFixture f(kTwoSections);
   EXPECT_EQ(testsup::readFile(f.run.documents("items.json")), kTwoSections);
-  ASSERT_TRUE(f.run.shot("goods-list", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("goods-list"));
 }
 
 TEST(GoodsList, HeadersGoBeforeAndEntriesAfterTheTappedRow) {

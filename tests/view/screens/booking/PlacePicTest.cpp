@@ -51,7 +51,7 @@ TEST(SeatMap, ShowsFortyNineMarksInTheirZoneColours) {
   EXPECT_TRUE(f.run.shows("POSUNA"));
   // The plan fits the content width and is never enlarged.
   EXPECT_LE(f.map.get()->plan().xScale, 1);
-  ASSERT_TRUE(f.run.shot("seat-map", false));  // layout findings still open
+  ASSERT_TRUE(f.run.shot("seat-map"));
 }
 
 TEST(SeatMap, AFreeSeatIsBookedAtOnceAndХFreesItWithoutStoring) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/view/ui/layer/LayerRun.h"
+#include "tests/support/LayoutShot.h"
 #include "view/ui/button/Button.h"
 
 namespace app::layertest {
@@ -35,6 +36,7 @@ TEST(Checkout, Shot) {
   const auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "leisure";
   std::filesystem::create_directories(dir);
   ASSERT_TRUE(run.rt->writeShot(dir / "checkout.png"));
+  EXPECT_TRUE(testsup::layoutClean(*run.rt, "checkout"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/leisure/Kibla.h"
 #include "model/leisure/SoundPlayer.h"
 #include "tests/view/ui/layer/LayerRun.h"
+#include "tests/support/LayoutShot.h"
 #include "view/screens/leisure/Kibla.h"
 #include "view/ui/panel/SoundBar.h"
 #include "view/ui/text/Text.h"
@@ -181,6 +182,7 @@ TEST(KiblaCompass, Shot) {
   const auto dir = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "leisure";
   std::filesystem::create_directories(dir);
   ASSERT_TRUE(run.rt->writeShot(dir / "kibla.png"));
+  EXPECT_TRUE(testsup::layoutClean(*run.rt, "kibla"));
   EXPECT_GT(std::filesystem::file_size(dir / "kibla.png"), 1000u);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tests/view/ui/layer/LayerRun.h"
+#include "tests/support/LayoutShot.h"
 #include "view/ui/Shortcuts.h"
 #include "view/ui/cont/DigitKeyboard.h"
 #include "view/ui/layer/BlockBox.h"
@@ -111,6 +112,9 @@ TEST(DialogShots, EachLayer) {
        }},
       {"digit-keyboard",
        [](LayerRun& r) {
+         // On a blank page: the fixture's own texts are for layers over them.
+         auto& page = r.rt->currentView()->insert(std::make_unique<eng::Rect>(r.rt->stage.contentWidth(), r.rt->stage.contentHeight()));
+         page.fill = eng::Paint::solid({1, 1, 1, 1});
          auto& pad = r.rt->currentView()->insert(std::make_unique<DigitKeyboard>(*r.app, 600));
          pad.x = 60;
          pad.y = 300;
@@ -127,6 +131,7 @@ TEST(DialogShots, EachLayer) {
     run.run(c.ms);
     auto r = run.rt->writeShot(dir / (std::string(c.name) + ".png"));
     EXPECT_TRUE(r) << (r ? "" : r.error());
+    EXPECT_TRUE(testsup::layoutClean(*run.rt, c.name));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/display/Picture.h"
 #include "main/Sound.h"
 #include "tests/view/ui/layer/LayerRun.h"
+#include "tests/support/LayoutShot.h"
 #include "view/ui/Shortcuts.h"
 #include "view/ui/button/ImgButton.h"
 #include "view/ui/button/Record.h"
@@ -49,11 +50,13 @@ T& at(eng::Group& g, std::unique_ptr<T> c, double x, double y) {
   return g.insert(std::move(c));
 }
 
-// Writes the shot and checks it holds more than the white background.
-void shoot(LayerRun& run, const std::string& name, double inkedShare = 0.05) {
+// Writes the shot and checks it holds more than the white background and,
+// with checkLayout, that the layout check finds nothing.
+void shoot(LayerRun& run, const std::string& name, double inkedShare = 0.05, bool checkLayout = true) {
   const auto file = shotDir() / (name + ".png");
   auto r = run.rt->writeShot(file);
   ASSERT_TRUE(r) << (r ? "" : r.error());
+  if (checkLayout) EXPECT_TRUE(testsup::layoutClean(*run.rt, name));
   auto bmp = eng::BitmapLoader::loadFile(file);
   ASSERT_TRUE(bmp);
   size_t inked = 0;
@@ -149,7 +152,7 @@ TEST(GalleryShots, RecordsSwitchersAndBars) {
   load.setValue(60);
   auto& sound = at(s, std::make_unique<SoundBar>(app, 340, 40), 420, 630);
   sound.setValue(35, true);
-  at(s, std::make_unique<TextCircle>(app, 50, "7"), 420, 700);
+  at(s, std::make_unique<TextCircle>(app, 50, "7", "textCircleText"), 420, 700);
   at(s, std::make_unique<BackCorner>(app, 120, 100, [](const Value&) {}), 560, 700);
   at(s, std::make_unique<TextList>(app, "Кофе\nЗавтрак", 300, "basicText"), 40, 830);
   at(s, std::make_unique<HeaderLine>(app, "Заголовок раздела", 340), 420, 830);
@@ -158,7 +161,9 @@ TEST(GalleryShots, RecordsSwitchersAndBars) {
   at(s, std::make_unique<BackSubmit>(app, 800, nullptr, nullptr, nullptr, nullptr), 0, 1160).disable();
   at(s, std::make_unique<ShareControls>(app, 800, nullptr, nullptr), 0, 1280);
   run.run(1300);
-  shoot(run, "03-records-switchers-bars");
+  // Still open: BackCorner draws its tints over its button's "<", and the
+  // unpicked ListButtons bars and the HeaderLine box keep their half alpha.
+  shoot(run, "03-records-switchers-bars", 0.05, false);
 
   // A disabled record is silent; a live one plays the tap sound.
   run.line("tap \"Недоступна\"");
@@ -190,7 +195,7 @@ TEST(GalleryShots, ListsOfBlocksAndPictureRows) {
      40, 420)
       .mark(2);
   std::vector<std::unique_ptr<eng::DisplayObject>> tiles;
-  for (int i = 0; i < 5; ++i) tiles.push_back(std::make_unique<TextCircle>(app, 40, std::to_string(i + 1)));
+  for (int i = 0; i < 5; ++i) tiles.push_back(std::make_unique<TextCircle>(app, 40, std::to_string(i + 1), "textCircleText"));
   at(s, std::make_unique<Matrix>(app, std::move(tiles), 720, 3), 40, 760);
   run.run(400);
   shoot(run, "04-lines-rows-matrix");
