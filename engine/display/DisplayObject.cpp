@@ -140,20 +140,7 @@ Point DisplayObject::contentToLocal(Point p) const {
   return m.invertible() ? m.inverse().apply(p) : Point{};
 }
 
-Bounds DisplayObject::contentBounds() const {
-  Bounds b = localBounds();
-  Affine m = contentTransform();
-  Point c[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
-                m.apply({b.xMax, b.yMax})};
-  Bounds r{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (auto& p : c) {
-    r.xMin = std::min(r.xMin, p.x);
-    r.yMin = std::min(r.yMin, p.y);
-    r.xMax = std::max(r.xMax, p.x);
-    r.yMax = std::max(r.yMax, p.y);
-  }
-  return r;
-}
+Bounds DisplayObject::contentBounds() const { return transformed(contentTransform(), localBounds()); }
 
 bool DisplayObject::effectivelyVisible() const {
   for (const DisplayObject* o = this; o; o = o->parent_)

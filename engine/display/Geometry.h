@@ -1,5 +1,6 @@
 #pragma once
 // Plain 2-D values shared by the display tree, the renderer and input.
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -41,6 +42,16 @@ struct Affine {
     return r;
   }
 };
+
+// The axis-aligned box around a transformed box.
+inline Bounds transformed(const Affine& m, const Bounds& b) {
+  const Point c[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
+                      m.apply({b.xMax, b.yMax})};
+  Bounds r{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (auto& p : c)
+    r = {std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x), std::max(r.yMax, p.y)};
+  return r;
+}
 
 struct Color {
   double r = 0, g = 0, b = 0, a = 1;

@@ -57,19 +57,6 @@ bool contains(const Bounds& outer, const Bounds& inner, double slack = kSlack) {
          inner.yMax <= outer.yMax + slack;
 }
 
-Bounds transformBox(const Affine& m, const Bounds& b) {
-  Point c[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
-                m.apply({b.xMax, b.yMax})};
-  Bounds r{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (auto& p : c) {
-    r.xMin = std::min(r.xMin, p.x);
-    r.yMin = std::min(r.yMin, p.y);
-    r.xMax = std::max(r.xMax, p.x);
-    r.yMax = std::max(r.yMax, p.y);
-  }
-  return r;
-}
-
 double paintAlpha(const Paint& p) {
   switch (p.kind) {
     case Paint::Kind::None: return 0;
@@ -160,7 +147,7 @@ struct Walker {
     if (auto* g = dynamic_cast<const Group*>(&o)) {
       if (g->clipWidth > 0 && g->clipHeight > 0) {
         Clip c;
-        c.box = transformBox(m, {0, 0, g->clipWidth, g->clipHeight});
+        c.box = transformed(m, {0, 0, g->clipWidth, g->clipHeight});
         // Only a scroll view moves its content under the clip (a clipped
         // group's bounds are its clip, so what the finger can reach is the
         // measure); a field scrolls its line to keep the caret in view only
@@ -194,21 +181,21 @@ struct Walker {
       it.mask = drawAlone(*t, it.maskScale);
       Bounds ink = inkOf(*it.mask, it.maskScale);
       if (ink.empty()) return;
-      it.box = transformBox(m, ink);
+      it.box = transformed(m, ink);
       it.alpha = alpha * paintAlpha(t->fill);
     } else if (auto* r = dynamic_cast<const Rect*>(&o)) {
       double fill = paintAlpha(r->fill), stroke = r->strokeWidth > 0 ? paintAlpha(r->stroke) : 0;
       it.alpha = alpha * std::max(fill, stroke);
       it.opaque = alpha * fill >= 0.99;
       it.inset = r->cornerRadius * (1 - std::sqrt(0.5)) * std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-      it.box = transformBox(m, o.localBounds());
+      it.box = transformed(m, o.localBounds());
     } else if (auto* c = dynamic_cast<const Circle*>(&o)) {
       double fill = paintAlpha(c->fill), stroke = c->strokeWidth > 0 ? paintAlpha(c->stroke) : 0;
       it.alpha = alpha * std::max(fill, stroke);
-      it.box = transformBox(m, o.localBounds());
+      it.box = transformed(m, o.localBounds());
     } else if (dynamic_cast<const Picture*>(&o)) {
       it.alpha = alpha;
-      it.box = transformBox(m, o.localBounds());
+      it.box = transformed(m, o.localBounds());
     } else {
       return;  // lines and other marks are not boxes a text can sit in
     }

@@ -114,15 +114,6 @@ Bounds intersect(const Bounds& a, const Bounds& b) {
 
 Bounds pad(Bounds b, double d) { return {b.xMin - d, b.yMin - d, b.xMax + d, b.yMax + d}; }
 
-Bounds transformed(const Affine& m, const Bounds& b) {
-  Point c[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
-                m.apply({b.xMax, b.yMax})};
-  Bounds r{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (auto& p : c)
-    r = {std::min(r.xMin, p.x), std::min(r.yMin, p.y), std::max(r.xMax, p.x), std::max(r.yMax, p.y)};
-  return r;
-}
-
 Bounds drawnBounds(const DisplayObject& o, TextLayouts& text) {
   if (auto* g = dynamic_cast<const Group*>(&o)) {
     Bounds r{};

@@ -34,8 +34,6 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b);
 Bounds unite(const Bounds& a, const Bounds& b);
 Bounds intersect(const Bounds& a, const Bounds& b);
 Bounds pad(Bounds b, double d);
-// The axis-aligned box around a transformed box.
-Bounds transformed(const Affine& m, const Bounds& b);
 
 // Whether a paint puts any colour down.
 bool hasPaint(const Paint& p);
