@@ -43,8 +43,12 @@ Results::Results(App& app, Now now) : app_(app), now_(std::move(now)) {
     app.console("@ Results: results.db cannot be opened");
     return;
   }
+  // One transaction for the whole schema: one journal and one set of syncs at
+  // start instead of one per table.
+  (void)db_->exec("BEGIN");
   for (const char* sql : kSchema)
     if (auto r = db_->exec(sql); !r) app.console("@ Results: " + r.error());
+  (void)db_->exec("COMMIT");
 }
 
 bool Results::isOpen() const { return db_ && db_->isOpen(); }
