@@ -8,6 +8,14 @@
 #include "engine/core/Trace.h"
 
 namespace eng {
+namespace {
+// 3- or 4-byte pixels of whole 8-bit channels, read in the machine's order.
+bool directlyReadable(const SDL_PixelFormat* f) {
+  if (f->palette || (f->BytesPerPixel != 3 && f->BytesPerPixel != 4)) return false;
+  if (f->Rloss || f->Gloss || f->Bloss || (f->Amask && f->Aloss)) return false;
+  return SDL_BYTEORDER == SDL_LIL_ENDIAN;
+}
+}  // namespace
 
 ImageDecoder::ImageDecoder(size_t budgetBytes) : budget_(budgetBytes) {
   // Loads the codecs up front; IMG_Load needs no video subsystem.
@@ -19,31 +27,43 @@ Result<std::shared_ptr<Bitmap>> ImageDecoder::decode(const std::filesystem::path
   if (!std::filesystem::is_regular_file(file, ec)) return Error{"no such file: " + file.string()};
   SDL_Surface* raw = IMG_Load(file.string().c_str());
   if (!raw) return Error{"cannot decode " + file.string() + ": " + IMG_GetError()};
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!argb) return Error{"cannot convert " + file.string() + ": " + SDL_GetError()};
+  // JPEG and most PNG files come as 8-bit channels of 3 or 4 bytes: those are
+  // read straight from the decoded surface; other layouts go through SDL's
+  // conversion first. Skipping the conversion halves the cost of a photo.
+  SDL_Surface* src = raw;
+  if (!directlyReadable(raw->format) || SDL_HasColorKey(raw)) {
+    src = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!src) return Error{"cannot convert " + file.string() + ": " + SDL_GetError()};
+  }
 
   auto bmp = std::make_shared<Bitmap>();
-  bmp->width = argb->w;
-  bmp->height = argb->h;
-  bmp->pixels.resize(static_cast<size_t>(argb->w) * argb->h);
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
-    auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-    uint32_t* out = bmp->pixels.data() + static_cast<size_t>(y) * argb->w;
-    for (int x = 0; x < argb->w; ++x) {
-      uint32_t p = row[x], a = p >> 24;
+  bmp->width = src->w;
+  bmp->height = src->h;
+  bmp->pixels.resize(static_cast<size_t>(src->w) * src->h);
+  const SDL_PixelFormat& f = *src->format;
+  const int bpp = f.BytesPerPixel;
+  SDL_LockSurface(src);
+  for (int y = 0; y < src->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(src->pixels) + static_cast<size_t>(y) * src->pitch;
+    uint32_t* out = bmp->pixels.data() + static_cast<size_t>(y) * src->w;
+    for (int x = 0; x < src->w; ++x) {
+      const uint8_t* q = row + static_cast<size_t>(x) * bpp;
+      uint32_t v = bpp == 4 ? (q[0] | (q[1] << 8) | (q[2] << 16) | (uint32_t(q[3]) << 24))
+                            : (q[0] | (q[1] << 8) | (q[2] << 16));
+      uint32_t r = (v & f.Rmask) >> f.Rshift, g = (v & f.Gmask) >> f.Gshift, b = (v & f.Bmask) >> f.Bshift;
+      uint32_t a = f.Amask ? (v & f.Amask) >> f.Ashift : 255;
       if (a == 255) {
-        out[x] = p;
+        out[x] = 0xff000000u | (r << 16) | (g << 8) | b;
         continue;
       }
       // Cairo wants colours premultiplied by alpha.
       auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
-      out[x] = (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) | mul(p & 255);
+      out[x] = (a << 24) | (mul(r) << 16) | (mul(g) << 8) | mul(b);
     }
   }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  SDL_UnlockSurface(src);
+  SDL_FreeSurface(src);
   return bmp;
 }
 

@@ -38,16 +38,29 @@ const std::vector<std::string> kFailColumns = {"day",       "month",     "year",
 Results::Results(App& app, Now now) : app_(app), now_(std::move(now)) {
   // The run's wall clock, so a settable clock dates runs and readings alike.
   if (!now_) now_ = [] { return wallNow(); };
-  if (app.dbs) db_ = app.dbs->open(app.rt.fs.path(kFile, eng::Dir::Documents));
-  if (!db_) {
-    app.console("@ Results: results.db cannot be opened");
-    return;
-  }
-  for (const char* sql : kSchema)
-    if (auto r = db_->exec(sql); !r) app.console("@ Results: " + r.error());
 }
 
-bool Results::isOpen() const { return db_ && db_->isOpen(); }
+// The file is opened, and its tables made, at the first use: a fresh run
+// then starts without the syncs of a new database.
+void Results::open() const {
+  if (tried_) return;
+  tried_ = true;
+  if (app_.dbs) db_ = app_.dbs->open(app_.rt.fs.path(kFile, eng::Dir::Documents));
+  if (!db_) {
+    app_.console("@ Results: results.db cannot be opened");
+    return;
+  }
+  // One transaction for the whole schema: one journal and one set of syncs.
+  (void)db_->exec("BEGIN");
+  for (const char* sql : kSchema)
+    if (auto r = db_->exec(sql); !r) app_.console("@ Results: " + r.error());
+  (void)db_->exec("COMMIT");
+}
+
+bool Results::isOpen() const {
+  open();
+  return db_ && db_->isOpen();
+}
 
 Results::Today Results::today() const {
   std::time_t t = now_();

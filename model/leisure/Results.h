@@ -36,8 +36,8 @@ class Results {
   using Now = std::function<std::time_t()>;
 
   // Takes the run's connection to "results.db" (the registry closes it on
-  // exit) and creates the four tables when absent. `now` defaults to the
-  // run's wall clock.
+  // exit) and creates the four tables when absent, both at the first use.
+  // `now` defaults to the run's wall clock.
   explicit Results(App& app, Now now = {});
 
   void addResult(int recordsTotal, int recordsWrong, double timeMs, bool isMultiplication, bool isDivision,
@@ -70,9 +70,12 @@ class Results {
   Today today() const;
   Value rows(const char* sql, const std::vector<std::string>& columns, int day, int month, int year);
 
+  void open() const;
+
   App& app_;
   Now now_;
-  std::shared_ptr<eng::Db> db_;
+  mutable bool tried_ = false;
+  mutable std::shared_ptr<eng::Db> db_;
 };
 
 }  // namespace app

@@ -167,3 +167,61 @@ TEST(ImageDecoder, OverlappingSystemsEndingInEitherOrderLeaveNoneGoneInstalled) 
     EXPECT_EQ(BitmapLoader::installed(), loaderBefore);
   }
 }
+
+namespace {
+// The same picture through SDL's own conversion to ARGB, premultiplied: what
+// every layout of decoded surface must come out as.
+std::vector<uint32_t> viaSdlConversion(const std::filesystem::path& file) {
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  std::vector<uint32_t> out;
+  for (int y = 0; y < argb->h; ++y)
+    for (int x = 0; x < argb->w; ++x) {
+      uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch)[x];
+      uint32_t a = p >> 24;
+      auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+      out.push_back((a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) | mul(p & 255));
+    }
+  SDL_FreeSurface(argb);
+  return out;
+}
+
+// A w x h picture whose red, green, blue and alpha differ per pixel, so a
+// swapped channel shows.
+SDL_Surface* gradient(int w, int h, uint32_t format, bool alpha) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch)[x] =
+          SDL_MapRGBA(s->format, uint8_t(x * 37), uint8_t(y * 53), uint8_t(x * 11 + y * 7),
+                      alpha ? uint8_t(x * 29 + y * 3) : 255);
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, format, 0);
+  SDL_FreeSurface(s);
+  return c;
+}
+}  // namespace
+
+TEST(ImageDecoder, EveryStoredLayoutComesOutAsSdlWouldConvertIt) {
+  auto dir = rt::scratch();
+  struct Case {
+    const char* name;
+    uint32_t format;
+    bool alpha, jpeg;
+  } cases[] = {
+      {"rgb.png", SDL_PIXELFORMAT_RGB24, false, false},
+      {"rgba.png", SDL_PIXELFORMAT_ABGR8888, true, false},
+      {"argb.png", SDL_PIXELFORMAT_ARGB8888, true, false},
+      {"photo.jpg", SDL_PIXELFORMAT_RGB24, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* s = gradient(9, 7, c.format, c.alpha);
+    auto file = dir / c.name;
+    ASSERT_EQ(c.jpeg ? IMG_SaveJPG(s, file.c_str(), 90) : IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+    auto got = ImageDecoder::decode(file);
+    ASSERT_TRUE(got) << got.error();
+    EXPECT_EQ(got.value()->pixels, viaSdlConversion(file));
+  }
+}
