@@ -16,15 +16,20 @@ constexpr const char* kSlot = "endlessEffect";
 
 enum class Way { To, From };
 
-// One alpha tween, bound to the object only: it runs to its end or dies with it.
-void fadeTween(App& app, eng::DisplayObject& obj, Way way, double alpha, double time, double delay,
-               eng::EasingFn easing = nullptr) {
+eng::TweenHandle alphaTween(App& app, eng::DisplayObject& obj, Way way, double alpha, double time, double delay,
+                            eng::EasingFn easing) {
   eng::TweenSpec s;
   s.set(eng::Prop::Alpha, alpha);
   s.time = time;
   s.delay = delay;
   s.easing = std::move(easing);
-  (way == Way::From ? app.rt.tweens.from(obj, std::move(s)) : app.rt.tweens.to(obj, std::move(s))).detach();
+  return way == Way::From ? app.rt.tweens.from(obj, std::move(s)) : app.rt.tweens.to(obj, std::move(s));
+}
+
+// One alpha tween, bound to the object only: it runs to its end or dies with it.
+void fadeTween(App& app, eng::DisplayObject& obj, Way way, double alpha, double time, double delay,
+               eng::EasingFn easing = nullptr) {
+  alphaTween(app, obj, way, alpha, time, delay, std::move(easing)).detach();
 }
 
 // Random bounds that are not whole are cut to whole numbers.
@@ -42,6 +47,10 @@ void Fade(App& app, eng::DisplayObject& obj, const std::string& mode, double tim
 
 void FadeIn(App& app, eng::DisplayObject& obj, double delay, double time) {
   fadeTween(app, obj, Way::From, 0, time, delay, eng::easing::outSine);
+}
+
+eng::TweenHandle FadeInHeld(App& app, eng::DisplayObject& obj, double delay, double time) {
+  return alphaTween(app, obj, Way::From, 0, time, delay, eng::easing::outSine);
 }
 
 void FadeOut(App& app, eng::DisplayObject& obj, double delay, double time) {

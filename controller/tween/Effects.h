@@ -22,6 +22,8 @@ void Fade(App& app, eng::DisplayObject& obj, const std::string& mode = "out", do
           double delay = 0);
 // From alpha 0 to the present alpha (an object at alpha 0 stays invisible).
 void FadeIn(App& app, eng::DisplayObject& obj, double delay = 0, double time = 700);
+// The same, held by the caller: the handle's end cancels it.
+eng::TweenHandle FadeInHeld(App& app, eng::DisplayObject& obj, double delay = 0, double time = 700);
 void FadeOut(App& app, eng::DisplayObject& obj, double delay = 0, double time = 700);
 void Slide(App& app, eng::DisplayObject& obj, double delay = 1000, double time = 1000);
 // From alpha 0 and the start scale to the present alpha and scale, elastic;

@@ -1,8 +1,6 @@
 #include "view/ui/cont/Badge.h"
 
 #include "controller/tween/Effects.h"
-#include "engine/anim/Easing.h"
-#include "engine/host/Runtime.h"
 #include "main/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/text/Text.h"
@@ -66,11 +64,7 @@ void Badge::setHeader(const Value& text) {
   // A fade still running ends first, so the new one runs from 0 to full alpha.
   fade_.cancel();
   txtGroup_->alpha = 1;
-  eng::TweenSpec s;
-  s.set(eng::Prop::Alpha, 0);
-  s.time = kFadeMs;
-  s.easing = eng::easing::outSine;
-  fade_ = app_.rt.tweens.from(*txtGroup_, std::move(s));
+  fade_ = FadeInHeld(app_, *txtGroup_, 0, kFadeMs);
 }
 
 BadgeText::BadgeText(App& app, const Value& header, const Value& caption, double diameter,
