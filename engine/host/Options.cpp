@@ -12,7 +12,7 @@ namespace eng {
 const char* optionsUsage() {
   return "usage: liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]\n"
          "               [--settings FILE] [--resources DIR] [--platform android|ios]\n"
-         "               [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS]\n"
+         "               [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS] [--seed N]\n"
          "               [--check-layout] [--software]\n";
 }
 
@@ -76,7 +76,7 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
       continue;
     }
     static const char* withValue[] = {"--script",   "--trace",  "--sandbox", "--settings", "--resources",
-                                      "--platform", "--screen", "--shots",   "--now"};
+                                      "--platform", "--screen", "--shots",   "--now", "--seed"};
     bool known = false;
     for (auto* w : withValue) known = known || name == w;
     if (!known) {
@@ -113,6 +113,10 @@ Result<Options> parseOptions(const std::vector<std::string>& args) {
       auto t = parseLocalTime(value);
       if (!t) return Error{"--now must be a local time like 2026-03-07T07:03:00, not " + value};
       o.now = *t;
+    } else if (name == "--seed") {
+      int n = 0;
+      if (!parsePositive(value, n)) return Error{"--seed must be a positive whole number, not " + value};
+      o.seed = static_cast<uint64_t>(n);
     }
   }
   if (!o.settingsFile.empty())

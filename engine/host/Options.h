@@ -2,8 +2,9 @@
 // The command line of one run:
 //   liventa [--headless] [--script FILE|-] [--trace FILE|-] [--sandbox DIR]
 //           [--settings FILE] [--resources DIR] [--platform android|ios]
-//           [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS] [--check-layout]
+//           [--screen WxH] [--shots DIR] [--now YYYY-MM-DDTHH:MM:SS] [--seed N] [--check-layout]
 //           [--software]
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -28,6 +29,7 @@ struct Options {
   int screenWidth = 720, screenHeight = 1280;          // device pixels
   std::filesystem::path shots;     // where relative `shot` files go; empty: the working directory
   std::optional<std::time_t> now;  // --now: where a headless run's wall clock starts
+  std::optional<uint64_t> seed;    // --seed: a headless run's ordinary draws repeat
   bool checkLayout = false;        // --check-layout: every `shot` is also checked for unreadable texts
   bool help = false;               // --help / -h: print usage and exit 0
   bool software = false;           // --software: the window draws without the GPU (the default without one)

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "engine/data/Random.h"
 #include "engine/native/NativeCommands.h"
 
 namespace eng {
@@ -58,6 +59,7 @@ Runtime::Runtime(Options o)
   checkDamage_ = check && *check && std::string(check) != "0";
   // The window keeps the real time; only a scripted run may be told the hour.
   if (options_.now && options_.headless) wall.set(*options_.now);
+  if (options_.seed && options_.headless) rng().seed(*options_.seed);
   trace.setClock([this] { return clock_->now(); });
   fs.setConsole([this](const std::string& line) { trace.console(line); });
   if (options_.trace == "-") {

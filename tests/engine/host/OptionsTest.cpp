@@ -20,7 +20,7 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_TRUE(d.value().settings.empty());
 
   auto o = eng::parseOptions({"--headless", "--script", "-", "--trace=t.jsonl", "--sandbox", "/tmp/sb", "--resources",
-                              "/r", "--platform", "ios", "--screen", "1536x2048", "--shots", "out", "--software"});
+                              "/r", "--platform", "ios", "--screen", "1536x2048", "--shots", "out", "--software", "--seed", "7"});
   ASSERT_TRUE(o.ok()) << o.error();
   auto& v = o.value();
   EXPECT_TRUE(v.headless);
@@ -33,6 +33,8 @@ TEST(Options, DefaultsAndEveryOption) {
   EXPECT_EQ(v.screenWidth, 1536);
   EXPECT_EQ(v.screenHeight, 2048);
   EXPECT_EQ(v.shots, "out");
+  EXPECT_EQ(v.seed, 7u);
+  EXPECT_FALSE(d.value().seed);
   EXPECT_TRUE(eng::parseOptions({"-h"}).value().help);
 }
 
@@ -53,6 +55,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--screen", "0x1280"}, "--screen must be WIDTHxHEIGHT in pixels (like 720x1280), not 0x1280"},
       {{"--screen", "720x-5"}, "--screen must be WIDTHxHEIGHT in pixels (like 720x1280), not 720x-5"},
       {{"--screen", "720x1280x3"}, "--screen must be WIDTHxHEIGHT in pixels (like 720x1280), not 720x1280x3"},
+      {{"--seed", "x"}, "--seed must be a positive whole number, not x"},
       {{"--settings", "/nonexistent/s.json"}, "cannot read the settings file /nonexistent/s.json"},
   };
   for (auto& c : cases) {
