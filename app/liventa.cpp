@@ -5,10 +5,10 @@
 
 #include "engine/host/RunMain.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Startup.h"
+#include "run/App.h"
+#include "run/Startup.h"
 #include "model/leisure/ToursSettings.h"
-#include "view/screens/Screens.h"
+#include "view/screens/StartupParts.h"
 #include "view/screens/booking/BookingScreens.h"
 #include "view/screens/leisure/LeisureScreens.h"
 #include "view/screens/rental/RentalScreens.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         app::registerCatalogueScreens(rt.scenes, *run);
         app::booking::registerBookingScreens(rt.scenes, *run);
         app::makeBusy(*run);
-        app::startup(*run, app::terminalParts());
+        app::startup(*run, app::startupParts());
         return run;
       },
       LIVENTA_RESOURCE_DIR, "data/ru/_interface/config.json");

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Startup.h"
-#include "view/screens/Screens.h"
+#include "run/App.h"
+#include "run/Startup.h"
+#include "view/screens/StartupParts.h"
 #include "view/screens/terminal/Terminal.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
@@ -32,7 +32,7 @@ struct Run {
     s.onlineTestTimeoutMs = 200;
     app = std::make_unique<app::App>(*rt, s);
     app::registerTerminalScreens(rt->scenes, *app);
-    app::startup(*app, app::terminalParts());
+    app::startup(*app, app::startupParts());
     while (rt->scenes.currentId().empty()) rt->step(eng::Runtime::kFrameMs);
   }
   ~Run() {

@@ -7,10 +7,10 @@
 
 #include "engine/host/Runtime.h"
 #include "engine/net/Http.h"
-#include "main/App.h"
-#include "main/Startup.h"
+#include "run/App.h"
+#include "run/Startup.h"
 #include "tools/guestcard-peer/GuestcardPeer.h"
-#include "view/screens/Screens.h"
+#include "view/screens/StartupParts.h"
 #include "view/screens/terminal/Terminal.h"
 
 namespace {
@@ -50,7 +50,7 @@ struct Run {
 void BM_StartupToFirstScreen(benchmark::State& state) {
   for (auto _ : state) {
     Run run("http://127.0.0.1:9/", "127.0.0.1:9", "liventa-bench-start");
-    app::startup(*run.app, app::terminalParts());
+    app::startup(*run.app, app::startupParts());
     while (run.rt->scenes.currentId().empty()) run.rt->step(eng::Runtime::kFrameMs);
     benchmark::DoNotOptimize(run.rt->scenes.currentId());
   }
@@ -64,7 +64,7 @@ void BM_VisitTapToThankYou(benchmark::State& state) {
   peers::GuestcardPeer peer(*fixture);
   peer.start();
   Run run(peer.url(), "127.0.0.1:" + std::to_string(peer.port()), "liventa-bench-visit");
-  app::startup(*run.app, app::terminalParts());
+  app::startup(*run.app, app::startupParts());
   for (auto* l : {"wait 3000", R"(type "Логин" "demo@liventa.ru")", R"(type "Пароль" "demo1234")",
                   R"(tap "Войти")", "wait 700", R"(tap "Кафе «Ливента»")", "wait 700", R"(tap "Зал у окна")",
                   "wait 3000"})

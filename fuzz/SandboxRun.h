@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 
 namespace fuzz {
 

@@ -14,7 +14,7 @@ namespace {
 // The basket reads "basket.json" through the run's documents.
 struct Run : fuzz::SandboxRun {
   std::unique_ptr<app::Orders> orders;
-  Run() : SandboxRun("catalogue"), orders(std::make_unique<app::Orders>(*app)) {}
+  Run() : SandboxRun("catalogue"), orders(std::make_unique<app::Orders>(*app, app->dbs.get())) {}
   ~Run() { orders.reset(); }
 };
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   run.put(JsonData::kFile, text);
-  JsonData local(*run.app, JsonData::kFile, [](JsonData& d) {
+  JsonData local(*run.app, nullptr, JsonData::kFile, [](JsonData& d) {
     for (const auto& s : d.content()) (void)d.find(s->id());
   });
 

@@ -8,8 +8,8 @@
 #include "engine/host/Runtime.h"
 #include "fuzz/FuzzInput.h"
 #include "fuzz/SandboxRun.h"
-#include "main/App.h"
-#include "main/SavedLogin.h"
+#include "run/App.h"
+#include "run/SavedLogin.h"
 #include "model/info/DevId.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,8 +1,8 @@
 // A reply of the guest-card service: the judge, then every record reader the
 // screens use on it.
 #include "fuzz/FuzzInput.h"
-#include "model/guestcard/Protocol.h"
-#include "model/guestcard/Records.h"
+#include "model/terminal/Protocol.h"
+#include "model/terminal/Records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace app;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Value.h"
 
 namespace app {
@@ -17,7 +17,7 @@ LocalTime localTime(std::time_t t) {
 }
 
 std::time_t wallNow() {
-  if (App* a = App::current()) return a->rt.wall.now();
+  if (RunContext* a = RunContext::current()) return a->rt.wall.now();
   return std::time(nullptr);
 }
 

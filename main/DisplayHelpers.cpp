@@ -7,7 +7,7 @@
 #include "engine/display/Stage.h"
 #include "engine/host/Runtime.h"
 #include "engine/render/Renderer.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/PicNames.h"
 
 namespace app {
@@ -47,7 +47,7 @@ std::vector<NamedRef> insertNamed(std::vector<Named> pairs, eng::Group& group) {
   return out;
 }
 
-void stack(const App& app, double x, double y, const std::vector<eng::DisplayObject*>& objs, double gap,
+void stack(const RunContext& app, double x, double y, const std::vector<eng::DisplayObject*>& objs, double gap,
            bool centred) {
   app.console(std::string("@ alignList. centerByScreen=") + (centred ? "true" : "false"));
   if (objs.empty()) return;
@@ -59,7 +59,7 @@ void stack(const App& app, double x, double y, const std::vector<eng::DisplayObj
   }
 }
 
-void line(const App& app, const std::vector<eng::DisplayObject*>& objs, double gap) {
+void line(const RunContext& app, const std::vector<eng::DisplayObject*>& objs, double gap) {
   app.console("@ alignObjLine. centerByScreen=nil");
   double x = 0;
   for (auto* o : objs) {
@@ -68,7 +68,7 @@ void line(const App& app, const std::vector<eng::DisplayObject*>& objs, double g
   }
 }
 
-void grid(const App& app, int columns, const std::vector<eng::DisplayObject*>& objs, double gap) {
+void grid(const RunContext& app, int columns, const std::vector<eng::DisplayObject*>& objs, double gap) {
   app.console("@ alignGrid");
   // No columns would push even the first object a row down.
   const std::vector<Point> at = gridPositions(std::max(1, columns), sizesOf(objs), gap);
@@ -78,7 +78,7 @@ void grid(const App& app, int columns, const std::vector<eng::DisplayObject*>& o
   }
 }
 
-void spread(const App& app, double top, double bottom, const std::vector<eng::DisplayObject*>& objs) {
+void spread(const RunContext& app, double top, double bottom, const std::vector<eng::DisplayObject*>& objs) {
   app.console("@ alignV");
   if (objs.empty()) return;
   double sum = 0;
@@ -126,7 +126,7 @@ eng::Bitmap renderBox(const eng::Group& group, double w, double h) {
   return cropBitmap(full, static_cast<int>(std::lround(-b.xMin)), static_cast<int>(std::lround(-b.yMin)), pw, ph);
 }
 
-bool saveBitmap(App& app, const char* op, const eng::Bitmap& bmp, const std::string& fileName) {
+bool saveBitmap(RunContext& app, const char* op, const eng::Bitmap& bmp, const std::string& fileName) {
   auto r = eng::Renderer::writeImage(bmp, app.rt.fs.path(fileName, eng::Dir::Documents));
   if (!r) {
     app.console(std::string("@ ") + op + ": " + r.error());
@@ -139,11 +139,11 @@ bool validBox(double w, double h) { return w >= 1 && h >= 1 && w <= 8192 && h <=
 
 }  // namespace
 
-Layout runLayout(const App& app) { return Layout{app.rt.stage.contentWidth(), app.rt.stage.contentHeight()}; }
+Layout runLayout(const RunContext& app) { return Layout{app.rt.stage.contentWidth(), app.rt.stage.contentHeight()}; }
 
-void consoleAddNote(const App& app, const std::string& note) { app.console("> add/insert " + note); }
+void consoleAddNote(const RunContext& app, const std::string& note) { app.console("> add/insert " + note); }
 
-bool unButton(const App& app, eng::DisplayObject& obj) {
+bool unButton(const RunContext& app, eng::DisplayObject& obj) {
   app.console("unButton!");
   if (!obj.onTap || !obj.onTap.target<ButtonTap>()) return false;
   obj.onTap = nullptr;
@@ -171,7 +171,7 @@ std::unique_ptr<eng::Rect> makeRect(double width, double height, double radius) 
   return r;
 }
 
-std::unique_ptr<eng::Rect> makeBg(const App& app, std::optional<double> width, std::optional<double> height) {
+std::unique_ptr<eng::Rect> makeBg(const RunContext& app, std::optional<double> width, std::optional<double> height) {
   const Layout l = runLayout(app);
   // The engine's content area has no letterbox offset above it: the whole height.
   auto r = std::make_unique<eng::Rect>(width.value_or(l.W), height.value_or(l.H));
@@ -192,13 +192,13 @@ void center(eng::DisplayObject* obj) {
   eng::DisplayObject::markDirty();
 }
 
-void toCenter(const App& app, eng::DisplayObject* obj) {
+void toCenter(const RunContext& app, eng::DisplayObject* obj) {
   if (!obj) return;
   center(obj);
   obj->x = runLayout(app).getCenterX();
 }
 
-void centerScreen(const App& app, eng::DisplayObject* obj) {
+void centerScreen(const RunContext& app, eng::DisplayObject* obj) {
   if (!obj) return;
   obj->x = runLayout(app).getCenterX() - obj->width() / 2;
   eng::DisplayObject::markDirty();
@@ -220,58 +220,58 @@ void align(eng::DisplayObject& obj, const eng::DisplayObject& ref, const std::st
   if (x || y) eng::DisplayObject::markDirty();
 }
 
-void alignV(const App& app, double top, double bottom, const std::vector<eng::DisplayObject*>& objs) {
+void alignV(const RunContext& app, double top, double bottom, const std::vector<eng::DisplayObject*>& objs) {
   spread(app, top, bottom, objs);
 }
 
-std::vector<eng::DisplayObject*> alignV(const App& app, double top, double bottom, std::vector<Owned> objs,
+std::vector<eng::DisplayObject*> alignV(const RunContext& app, double top, double bottom, std::vector<Owned> objs,
                                         eng::Group& group) {
   auto refs = insertNumbered(std::move(objs), group);
   spread(app, top, bottom, refs);
   return refs;
 }
 
-void alignList(const App& app, double x, double y, const std::vector<eng::DisplayObject*>& objs, double gap,
+void alignList(const RunContext& app, double x, double y, const std::vector<eng::DisplayObject*>& objs, double gap,
                bool centred) {
   stack(app, x, y, objs, gap, centred);
 }
 
-std::vector<eng::DisplayObject*> alignList(const App& app, double x, double y, std::vector<Owned> objs,
+std::vector<eng::DisplayObject*> alignList(const RunContext& app, double x, double y, std::vector<Owned> objs,
                                            double gap, eng::Group& group, bool centred) {
   auto refs = insertNumbered(std::move(objs), group);
   stack(app, x, y, refs, gap, centred);
   return refs;
 }
 
-std::vector<NamedRef> alignObjList(const App& app, double x, double y, const std::vector<NamedRef>& pairs,
+std::vector<NamedRef> alignObjList(const RunContext& app, double x, double y, const std::vector<NamedRef>& pairs,
                                    double gap, bool centred) {
   stack(app, x, y, refsOf(pairs), gap, centred);
   return pairs;
 }
 
-std::vector<NamedRef> alignObjList(const App& app, double x, double y, std::vector<Named> pairs, double gap,
+std::vector<NamedRef> alignObjList(const RunContext& app, double x, double y, std::vector<Named> pairs, double gap,
                                    eng::Group& group, bool centred) {
   auto refs = insertNamed(std::move(pairs), group);
   stack(app, x, y, refsOf(refs), gap, centred);
   return refs;
 }
 
-std::vector<NamedRef> alignObjLine(const App& app, std::vector<Named> pairs, double gap, eng::Group& group) {
+std::vector<NamedRef> alignObjLine(const RunContext& app, std::vector<Named> pairs, double gap, eng::Group& group) {
   auto refs = insertNamed(std::move(pairs), group);
   line(app, refsOf(refs), gap);
   return refs;
 }
 
-std::vector<NamedRef> alignObjLine(const App& app, const std::vector<NamedRef>& pairs, double gap) {
+std::vector<NamedRef> alignObjLine(const RunContext& app, const std::vector<NamedRef>& pairs, double gap) {
   line(app, refsOf(pairs), gap);
   return pairs;
 }
 
-void alignGrid(const App& app, int columns, const std::vector<eng::DisplayObject*>& objs, double gap) {
+void alignGrid(const RunContext& app, int columns, const std::vector<eng::DisplayObject*>& objs, double gap) {
   grid(app, columns, objs, gap);
 }
 
-std::vector<eng::DisplayObject*> alignGrid(const App& app, int columns, std::vector<Owned> objs, double gap,
+std::vector<eng::DisplayObject*> alignGrid(const RunContext& app, int columns, std::vector<Owned> objs, double gap,
                                            eng::Group& group) {
   auto refs = insertNumbered(std::move(objs), group);
   grid(app, columns, refs, gap);
@@ -295,7 +295,7 @@ void cancel(eng::TweenHandle* tween) {
   if (tween) tween->cancel();
 }
 
-eng::TweenHandle bump(App& app, eng::DisplayObject& obj, double time, double delay, std::function<void()> done) {
+eng::TweenHandle bump(RunContext& app, eng::DisplayObject& obj, double time, double delay, std::function<void()> done) {
   eng::TweenSpec spec;
   spec.set(eng::Prop::XScale, 1.2).set(eng::Prop::YScale, 1.2);
   spec.time = time;
@@ -305,38 +305,38 @@ eng::TweenHandle bump(App& app, eng::DisplayObject& obj, double time, double del
   return app.rt.tweens.from(obj, std::move(spec));
 }
 
-void destroy(App& app, eng::DisplayObject* obj) {
+void destroy(RunContext& app, eng::DisplayObject* obj) {
   app.console("destroy");
   if (obj) obj->removeSelf();
   GC(app);
 }
 
-void GC(App& app) {
+void GC(RunContext& app) {
   auto left = app.rt.renderSystem.collect();
   auto kb = (left.heapBytes + 1023) / 1024;
   app.console("--/GC: " + std::to_string(kb) + " / " + numberText(double(left.textureBytes) / 1e6));
 }
 
-void kill(const App& app, eng::Handle& listener) {
+void kill(const RunContext& app, eng::Handle& listener) {
   app.console(std::string("## kill. type=") + (listener.active() ? "function" : "nil"));
   listener.cancel();
 }
 
-void delPanObjects(const App& app, const std::vector<eng::Weak<eng::DisplayObject>>& targets) {
+void delPanObjects(const RunContext& app, const std::vector<eng::Weak<eng::DisplayObject>>& targets) {
   for (size_t i = 0; i < targets.size(); ++i) {
     app.console("\t del arr[" + std::to_string(i + 1) + "]");
     if (auto* o = targets[i].get()) o->removeSelf();
   }
 }
 
-eng::Handle loadImage(App& app, const std::string& url, std::function<void(std::unique_ptr<eng::Picture>)> done,
+eng::Handle loadImage(RunContext& app, const std::string& url, std::function<void(std::unique_ptr<eng::Picture>)> done,
                       double fadeMs, std::weak_ptr<void> owner) {
   const auto target = app.rt.fs.path(tempPictureName(), eng::Dir::Temporary);
-  eng::Weak<App> run(&app);
+  eng::Weak<RunContext> run(&app);
   return app.rt.http.download(
       url, target, nullptr,
       [run, target, done = std::move(done), fadeMs](const eng::HttpReply& reply) {
-        App* a = run.get();
+        RunContext* a = run.get();
         if (!a) return;
         std::unique_ptr<eng::Picture> pic;
         if (!reply.isError) pic = eng::Picture::fromFile(target);
@@ -359,7 +359,7 @@ eng::Handle loadImage(App& app, const std::string& url, std::function<void(std::
       owner);
 }
 
-bool cropImage(App& app, const eng::Picture& picture, const std::string& fileName, double width, double height) {
+bool cropImage(RunContext& app, const eng::Picture& picture, const std::string& fileName, double width, double height) {
   app.console("@ cropImage. w=" + std::to_string(width) + " h=" + std::to_string(height));
   app.console("@ cropImage. picture " + std::to_string(picture.width()) + "x" + std::to_string(picture.height()));
   if (!validBox(width, height) || !picture.bitmap() || !(picture.width() > 0) || !(picture.height() > 0)) {
@@ -379,7 +379,7 @@ bool cropImage(App& app, const eng::Picture& picture, const std::string& fileNam
   return saveBitmap(app, "cropImage", renderBox(box, width, height), fileName);
 }
 
-bool saveImage(App& app, eng::DisplayObject& obj, const std::string& fileName, double width, double height) {
+bool saveImage(RunContext& app, eng::DisplayObject& obj, const std::string& fileName, double width, double height) {
   eng::Group* parent = obj.parent();
   if (!validBox(width, height) || !parent || !(obj.width() > 0) || !(obj.height() > 0)) {
     app.console("@ saveImage: nothing to save");

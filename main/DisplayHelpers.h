@@ -20,20 +20,20 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 // The layout metrics of the run's content area.
-Layout runLayout(const App& app);
+Layout runLayout(const RunContext& app);
 
 // Inserts the child into the group, stores it under the name and answers it.
 template <class T>
 T& add(eng::Group& group, std::unique_ptr<T> child, const std::string& name) {
   return group.insert(std::move(child), name);
 }
-void consoleAddNote(const App& app, const std::string& note);
+void consoleAddNote(const RunContext& app, const std::string& note);
 // The same, first writing "> add/insert <note>".
 template <class T>
-T& add(const App& app, eng::Group& group, std::unique_ptr<T> child, const std::string& name,
+T& add(const RunContext& app, eng::Group& group, std::unique_ptr<T> child, const std::string& name,
        const std::string& note) {
   consoleAddNote(app, note);
   return group.insert(std::move(child), name);
@@ -61,7 +61,7 @@ void toButton(eng::DisplayObject& obj, Fn fn, P param) {
 }
 // Removes the listener that setButton/toButton gave (another one is left
 // alone); writes "unButton!". Answers whether one was removed.
-bool unButton(const App& app, eng::DisplayObject& obj);
+bool unButton(const RunContext& app, eng::DisplayObject& obj);
 // Calls the function of the pair with its parameter.
 template <class Fn, class P>
 void clickHandler(const std::pair<Fn, P>& pair) {
@@ -75,14 +75,14 @@ void makeFoo(eng::DisplayObject& obj);
 // A rectangle at 0, 0, top-left anchored, grey (100 of 255 each channel).
 std::unique_ptr<eng::Rect> makeRect(double width, double height, double radius = 0);
 // A white rectangle at 0, 0 that swallows touches; the content size by default.
-std::unique_ptr<eng::Rect> makeBg(const App& app, std::optional<double> width = std::nullopt,
+std::unique_ptr<eng::Rect> makeBg(const RunContext& app, std::optional<double> width = std::nullopt,
                                   std::optional<double> height = std::nullopt);
 
 // Anchoring and centring; a null object is left alone.
 void corner(eng::DisplayObject* obj);  // anchor 0, 0
 void center(eng::DisplayObject* obj);  // anchor 0.5, 0.5
-void toCenter(const App& app, eng::DisplayObject* obj);      // centre anchor, x = W / 2
-void centerScreen(const App& app, eng::DisplayObject* obj);  // x = W / 2 - width / 2
+void toCenter(const RunContext& app, eng::DisplayObject* obj);      // centre anchor, x = W / 2
+void centerScreen(const RunContext& app, eng::DisplayObject* obj);  // x = W / 2 - width / 2
 // Multiplies the object's shown width and height by the factor.
 void scale(eng::DisplayObject& obj, double factor = 1.2);
 // Centres obj on ref's content box: mode "x", "y" or "c" (both); others do nothing.
@@ -97,31 +97,31 @@ using NamedRef = std::pair<eng::DisplayObject*, std::string>;
 
 // Spreads the objects between top and bottom, centred on the screen, with
 // equal gaps (half a gap above the first). "@ alignV".
-void alignV(const App& app, double top, double bottom, const std::vector<eng::DisplayObject*>& objs);
+void alignV(const RunContext& app, double top, double bottom, const std::vector<eng::DisplayObject*>& objs);
 // The same, adding each to the group as "obj<position from 1>".
-std::vector<eng::DisplayObject*> alignV(const App& app, double top, double bottom, std::vector<Owned> objs,
+std::vector<eng::DisplayObject*> alignV(const RunContext& app, double top, double bottom, std::vector<Owned> objs,
                                         eng::Group& group);
 
 // Stacks downwards from y at x (at W / 2 - width / 2 when centred), each next
 // one its height plus the gap lower. "@ alignList. centerByScreen=<flag>".
-void alignList(const App& app, double x, double y, const std::vector<eng::DisplayObject*>& objs, double gap = 1,
+void alignList(const RunContext& app, double x, double y, const std::vector<eng::DisplayObject*>& objs, double gap = 1,
                bool centred = false);
 // The same, adding each to the group as "obj<position from 1>".
-std::vector<eng::DisplayObject*> alignList(const App& app, double x, double y, std::vector<Owned> objs,
+std::vector<eng::DisplayObject*> alignList(const RunContext& app, double x, double y, std::vector<Owned> objs,
                                            double gap, eng::Group& group, bool centred = false);
 // As alignList, each object under its own name; answers the pairs.
-std::vector<NamedRef> alignObjList(const App& app, double x, double y, const std::vector<NamedRef>& pairs,
+std::vector<NamedRef> alignObjList(const RunContext& app, double x, double y, const std::vector<NamedRef>& pairs,
                                    double gap = 1, bool centred = false);
-std::vector<NamedRef> alignObjList(const App& app, double x, double y, std::vector<Named> pairs, double gap,
+std::vector<NamedRef> alignObjList(const RunContext& app, double x, double y, std::vector<Named> pairs, double gap,
                                    eng::Group& group, bool centred = false);
 // A row from x 0, each next one its width plus the gap further; y untouched.
 // Each added to the group under its name. "@ alignObjLine. centerByScreen=nil".
-std::vector<NamedRef> alignObjLine(const App& app, std::vector<Named> pairs, double gap, eng::Group& group);
-std::vector<NamedRef> alignObjLine(const App& app, const std::vector<NamedRef>& pairs, double gap = 1);
+std::vector<NamedRef> alignObjLine(const RunContext& app, std::vector<Named> pairs, double gap, eng::Group& group);
+std::vector<NamedRef> alignObjLine(const RunContext& app, const std::vector<NamedRef>& pairs, double gap = 1);
 // Rows of `columns` (below 1 counts as 1), each new row one step down by its
 // first object's height plus half the gap. "@ alignGrid".
-void alignGrid(const App& app, int columns, const std::vector<eng::DisplayObject*>& objs, double gap = 1);
-std::vector<eng::DisplayObject*> alignGrid(const App& app, int columns, std::vector<Owned> objs, double gap,
+void alignGrid(const RunContext& app, int columns, const std::vector<eng::DisplayObject*>& objs, double gap = 1);
+std::vector<eng::DisplayObject*> alignGrid(const RunContext& app, int columns, std::vector<Owned> objs, double gap,
                                            eng::Group& group);
 
 // Scales the object proportionally so that its content fits the box; with
@@ -135,31 +135,31 @@ bool fitW(eng::DisplayObject& obj, double width);
 void cancel(eng::TweenHandle* tween);
 // A swell: the scale jumps to 1.2 and eases back to the present one over
 // `time` (in-out quadratic) after `delay`; then `done`. Keep or detach the handle.
-eng::TweenHandle bump(App& app, eng::DisplayObject& obj, double time = 300, double delay = 0,
+eng::TweenHandle bump(RunContext& app, eng::DisplayObject& obj, double time = 300, double delay = 0,
                       std::function<void()> done = nullptr);
 // "destroy", then removes the object (at the end of the current event) and GC.
-void destroy(App& app, eng::DisplayObject* obj);
+void destroy(RunContext& app, eng::DisplayObject* obj);
 // Drops what the engine caches and can rebuild (decoded pictures nothing
 // shows, text layouts), so each is made afresh when next needed; writes
 // "--/GC: <memory in use, KB rounded up> / <picture memory, MB>".
-void GC(App& app);
+void GC(RunContext& app);
 // Ends a touch listener of the run (see eng::Input::addTouchListener);
 // writes "## kill. type=<function, or nil for none>".
-void kill(const App& app, eng::Handle& listener);
+void kill(const RunContext& app, eng::Handle& listener);
 // Removes each object still alive, writing "\t del arr[<position from 1>]".
-void delPanObjects(const App& app, const std::vector<eng::Weak<eng::DisplayObject>>& targets);
+void delPanObjects(const RunContext& app, const std::vector<eng::Weak<eng::DisplayObject>>& targets);
 
 // Loads a remote picture into the temporary directory ("<n>image.png"), at
 // 50, 50; it fades in from alpha 0 over fadeMs (none for 0) once the caller
 // has put it into the tree. On failure "Network error - download failed" and
 // `done` is not called. The handle cancels the download.
-eng::Handle loadImage(App& app, const std::string& url, std::function<void(std::unique_ptr<eng::Picture>)> done,
+eng::Handle loadImage(RunContext& app, const std::string& url, std::function<void(std::unique_ptr<eng::Picture>)> done,
                       double fadeMs = 1000, std::weak_ptr<void> owner = {});
 // Saves the picture centred on a white width x height box, scaled to the
 // height's width, as a PNG of that many pixels in the documents directory.
-bool cropImage(App& app, const eng::Picture& picture, const std::string& fileName, double width, double height);
+bool cropImage(RunContext& app, const eng::Picture& picture, const std::string& fileName, double width, double height);
 // Saves the object scaled to cover a width x height box, centred and cut to
 // it, as a PNG in the documents directory; the object stays where it was.
-bool saveImage(App& app, eng::DisplayObject& obj, const std::string& fileName, double width, double height);
+bool saveImage(RunContext& app, eng::DisplayObject& obj, const std::string& fileName, double width, double height);
 
 }  // namespace app

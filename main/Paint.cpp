@@ -3,13 +3,13 @@
 #include "engine/display/Picture.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/TextObject.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 
 namespace app {
 
 namespace {
 
-bool paintOrSay(const App& app, const char* op, eng::DisplayObject& obj, const eng::Paint& paint) {
+bool paintOrSay(const RunContext& app, const char* op, eng::DisplayObject& obj, const eng::Paint& paint) {
   if (setFill(obj, paint)) return true;
   app.console(std::string("@ ") + op + ": the object takes no such fill");
   return false;
@@ -51,17 +51,17 @@ bool setFill(eng::DisplayObject& obj, const eng::Paint& paint) {
   return done;
 }
 
-bool colorMe(const App& app, eng::DisplayObject& obj, const std::string& gradientId, bool) {
+bool colorMe(const RunContext& app, eng::DisplayObject& obj, const std::string& gradientId, bool) {
   return paintOrSay(app, "colorMe", obj, gradientPaint(app.theme.getGradient(gradientId)));
 }
 
-bool colorMe1(const App& app, eng::DisplayObject& obj, const std::string& colorId) {
+bool colorMe1(const RunContext& app, eng::DisplayObject& obj, const std::string& colorId) {
   return paintOrSay(app, "colorMe1", obj, opaque(app.theme.getColor(colorId)));
 }
 
 bool colorFill(eng::DisplayObject& obj, const Color& color) { return setFill(obj, opaque(color)); }
 
-bool gradient(const App& app, eng::DisplayObject& obj, const std::string& gradientId) {
+bool gradient(const RunContext& app, eng::DisplayObject& obj, const std::string& gradientId) {
   return paintOrSay(app, "gradient", obj, gradientPaint(app.theme.getGradient(gradientId)));
 }
 

@@ -11,7 +11,7 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 inline eng::Color toEng(const Color& c) { return {c[0], c[1], c[2], c[3]}; }
 // The two stops and the direction of a gradient style.
@@ -22,12 +22,12 @@ bool setFill(eng::DisplayObject& obj, const eng::Paint& paint);
 
 // Fills the object with the gradient of the id (two colours, their alphas and
 // its direction); the flag is the callers' habitual true and changes nothing.
-bool colorMe(const App& app, eng::DisplayObject& obj, const std::string& gradientId, bool useGradient = true);
+bool colorMe(const RunContext& app, eng::DisplayObject& obj, const std::string& gradientId, bool useGradient = true);
 // Fills with the red, green and blue of the colour; its alpha is not applied.
-bool colorMe1(const App& app, eng::DisplayObject& obj, const std::string& colorId);
+bool colorMe1(const RunContext& app, eng::DisplayObject& obj, const std::string& colorId);
 // Fills with the red, green and blue of the list (opaque).
 bool colorFill(eng::DisplayObject& obj, const Color& color);
 // Paints with the gradient: a text's text colour, any other object's fill.
-bool gradient(const App& app, eng::DisplayObject& obj, const std::string& gradientId);
+bool gradient(const RunContext& app, eng::DisplayObject& obj, const std::string& gradientId);
 
 }  // namespace app

@@ -1,18 +1,18 @@
 #include "main/Speech.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 
 namespace app {
 
-void say(App& app, const std::string& text) {
+void say(RunContext& app, const std::string& text) {
   static const char* kUtterance = "fish";
   nlohmann::json options = {{"language", "ru-RU"},
                             {"voice", "ru-RU-locale"},
                             {"pitch", 0.8},
                             {"volume", 0.9},
                             {"utteranceId", kUtterance}};
-  app.rt.plugins.speech().speak(text, options, [run = eng::Weak<App>(&app)] {
+  app.rt.plugins.speech().speak(text, options, [run = eng::Weak<RunContext>(&app)] {
     if (auto* a = run.get()) a->console(std::string("say: ended ") + kUtterance);
   });
 }

@@ -1,7 +1,7 @@
 #include "controller/clock/Clock.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Dates.h"
 
 namespace app {
@@ -16,7 +16,7 @@ namespace {
 
 // A tick every second for as long as the record lives.
 template <class T>
-eng::TimerHandle everySecond(App& app, T& record) {
+eng::TimerHandle everySecond(RunContext& app, T& record) {
   return app.rt.timers.every(
       1000,
       [self = eng::Weak<T>(&record)](int) {
@@ -27,7 +27,7 @@ eng::TimerHandle everySecond(App& app, T& record) {
 
 }  // namespace
 
-Clock::Clock(App& app) : app_(app) {}
+Clock::Clock(RunContext& app) : app_(app) {}
 
 std::string Clock::format(int hour, int minute, bool dot) {
   return toTen(hour) + (dot ? "." : ":") + toTen(minute);
@@ -52,7 +52,7 @@ void Clock::tick() {
 
 void Clock::stop() { tm.cancel(); }
 
-Timer::Timer(App& app) : startTime(app.rt.now()), app_(app) {}
+Timer::Timer(RunContext& app) : startTime(app.rt.now()), app_(app) {}
 
 void Timer::start() { startTime = app_.rt.now(); }
 

@@ -15,7 +15,7 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 using TextWriter = std::function<void(const std::string& text)>;
 
@@ -38,7 +38,7 @@ struct TextTarget {
 
 class Clock : public eng::Tracked {
  public:
-  explicit Clock(App& app);
+  explicit Clock(RunContext& app);
 
   // Starts the once-a-second tick (the first one second from now); a timer
   // already running is cancelled first.
@@ -61,14 +61,14 @@ class Clock : public eng::Tracked {
   void tick();
 
  private:
-  App& app_;
+  RunContext& app_;
   TextTarget targ_;
 };
 
 class Timer : public eng::Tracked {
  public:
   // Starts measuring now.
-  explicit Timer(App& app);
+  explicit Timer(RunContext& app);
 
   double startTime;
 
@@ -97,7 +97,7 @@ class Timer : public eng::Tracked {
   void tick();
 
  private:
-  App& app_;
+  RunContext& app_;
   TextTarget targ_;
 };
 

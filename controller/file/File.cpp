@@ -2,7 +2,7 @@
 
 #include "controller/file/FileName.h"
 #include "controller/file/LoadSave.h"
-#include "main/Files.h"
+#include "controller/file/Files.h"
 
 namespace app {
 

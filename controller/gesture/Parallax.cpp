@@ -1,11 +1,11 @@
 #include "controller/gesture/Parallax.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 
 namespace app {
 
-Parallax::Parallax(App& app, double screenWidth) : W(screenWidth), app_(app) {
+Parallax::Parallax(RunContext& app, double screenWidth) : W(screenWidth), app_(app) {
   listener_ = app.rt.plugins.sensors().onAccelerometer(
       [self = eng::Weak<Parallax>(this)](const eng::AccelEvent& e) {
         auto* p = self.get();

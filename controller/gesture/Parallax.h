@@ -10,11 +10,11 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 class Parallax : public eng::Tracked {
  public:
-  Parallax(App& app, double screenWidth);
+  Parallax(RunContext& app, double screenWidth);
 
   struct Item {
     eng::Weak<eng::DisplayObject> targ;
@@ -31,7 +31,7 @@ class Parallax : public eng::Tracked {
   void setShake(std::function<void()> callback = nullptr);
 
  private:
-  App& app_;
+  RunContext& app_;
   std::function<void()> shakeFunc_;
   eng::Handle listener_;
 };

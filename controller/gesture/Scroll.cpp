@@ -5,11 +5,11 @@
 
 #include "engine/display/Stage.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 
 namespace app {
 
-Scroll::Scroll(App& app, Scrollable& targ) : app_(app), targ_(targ) {
+Scroll::Scroll(RunContext& app, Scrollable& targ) : app_(app), targ_(targ) {
   cont_ = &targ.cont();
   btn_ = &targ._BTN();
   restY = targ.cont().y;

@@ -14,7 +14,7 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 class ScrollBar {
  public:
@@ -38,7 +38,7 @@ class Scroll : public eng::Tracked {
   static constexpr double kTweenMs = 600;  // SCROLL_TWEEN_TIME
 
   // Starts watching the list's touch surface at once.
-  Scroll(App& app, Scrollable& targ);
+  Scroll(RunContext& app, Scrollable& targ);
   ~Scroll() override;
   Scroll(const Scroll&) = delete;
   Scroll& operator=(const Scroll&) = delete;
@@ -58,7 +58,7 @@ class Scroll : public eng::Tracked {
   bool onTouch(const eng::TouchEvent& e);
   void begin(const eng::TouchEvent& e);
   void release(const eng::TouchEvent& e);
-  App& app_;
+  RunContext& app_;
   Scrollable& targ_;
   eng::Weak<eng::Group> cont_;
   eng::Weak<eng::DisplayObject> btn_;

@@ -2,11 +2,11 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 
 namespace app {
 
-Swipe::Swipe(App& app, eng::DisplayObject& obj, Callback callback, bool horizontal)
+Swipe::Swipe(RunContext& app, eng::DisplayObject& obj, Callback callback, bool horizontal)
     : horizontalOnly(horizontal),
       vThreshold(obj.height() * obj.yScale / 3),
       app_(app),

@@ -14,13 +14,13 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 class Swipe : public eng::Tracked {
  public:
   using Callback = std::function<void(const std::string& word)>;
 
-  Swipe(App& app, eng::DisplayObject& obj, Callback callback, bool horizontalOnly = true);
+  Swipe(RunContext& app, eng::DisplayObject& obj, Callback callback, bool horizontalOnly = true);
   ~Swipe() override;
   Swipe(const Swipe&) = delete;
   Swipe& operator=(const Swipe&) = delete;
@@ -39,7 +39,7 @@ class Swipe : public eng::Tracked {
  private:
   bool onTouch(const eng::TouchEvent& e);
   void passBelow(const eng::TouchEvent& e) const;
-  App& app_;
+  RunContext& app_;
   eng::Weak<eng::DisplayObject> obj_;
   Callback callback_;
   std::function<bool(const eng::TouchEvent&)> previous_;  // the object's own touch listener

@@ -12,7 +12,7 @@
 #include "engine/plugins/Social.h"
 #include "main/Dates.h"
 #include "main/Value.h"
-#include "model/share/ShareData.h"
+#include "controller/net/ShareTexts.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Trace.h"
 #include "engine/net/Reachability.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Labels.h"
 
 namespace app {

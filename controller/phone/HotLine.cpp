@@ -1,11 +1,11 @@
 #include "controller/phone/HotLine.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 
 namespace app {
 
-HotLine::HotLine(App& app, std::string number) : app_(app), number_(std::move(number)) {}
+HotLine::HotLine(RunContext& app, std::string number) : app_(app), number_(std::move(number)) {}
 
 std::optional<std::string> HotLine::makeHash(const std::string& text, const std::string& type) {
   const size_t n = type == "qr" ? 9 : 8;

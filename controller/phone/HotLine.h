@@ -7,11 +7,11 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 class HotLine {
  public:
-  HotLine(App& app, std::string number);
+  HotLine(RunContext& app, std::string number);
 
   // The character coding over the first 9 characters for "qr", 8 otherwise:
   // "1"-"9" as themselves, "0" as 10, "a"-"z" as 11-36, joined by "00"; the
@@ -40,7 +40,7 @@ class HotLine {
   static constexpr const char* kNotDialable = "Код нельзя передать звонком: недопустимые символы";
 
  private:
-  App& app_;
+  RunContext& app_;
   std::string number_;
 };
 

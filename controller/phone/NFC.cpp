@@ -1,12 +1,11 @@
 #include "controller/phone/NFC.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Startup.h"
+#include "main/RunContext.h"
 
 namespace app {
 
-NFC::NFC(App& app) : app_(app) {}
+NFC::NFC(RunContext& app) : app_(app) {}
 
 void NFC::init(std::function<void(bool)> onFailure) {
   eng::Weak<NFC> self = this;
@@ -55,14 +54,15 @@ void NFC::onTag(bool isError, const std::string& code) {
   cb(code);
 }
 
-void makeNfc(App& app) {
-  if (isApple(app)) return;
-  app.nfc = std::make_shared<NFC>(app);
-  App* a = &app;
-  app.nfc->init([a](bool) {
+std::shared_ptr<NFC> makeNfc(RunContext& app) {
+  if (app.rt.system.facts().platform == "ios") return nullptr;
+  auto nfc = std::make_shared<NFC>(app);
+  RunContext* a = &app;
+  nfc->init([a](bool) {
     a->console("@ nfc.init: the reader did not start");
     if (a->Inf) a->Inf->say("Включите NFC", "critic");
   });
+  return nfc;
 }
 
 }  // namespace app

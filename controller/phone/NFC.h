@@ -3,17 +3,18 @@
 // once at launch and then armed without a consumer, so tags are ignored until
 // the card-reading layer watches; a good read or stop() ends the watch.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Lifetime.h"
 
 namespace app {
 
-class App;
+class RunContext;
 
 class NFC : public eng::Tracked {
  public:
-  explicit NFC(App& app);
+  explicit NFC(RunContext& app);
 
   // Starts the plug-in. A failure calls onFailure(true); a success shows
   // "NFC подключен" and arms the reader with watch(nullptr).
@@ -32,14 +33,14 @@ class NFC : public eng::Tracked {
  private:
   void onTag(bool isError, const std::string& code);
 
-  App& app_;
+  RunContext& app_;
   bool started_ = false;
   std::function<void(const std::string&)> consumer_;
   eng::Handle listener_;
 };
 
-// The start-up's step for the reader (not on iOS): makes app.nfc and starts
-// it; a failure writes a console line and shows "Включите NFC" as a failure.
-void makeNfc(App& app);
+// The start-up's step for the reader: makes the reader and starts it (none on
+// iOS); a failure writes a console line and shows "Включите NFC" as a failure.
+[[nodiscard]] std::shared_ptr<NFC> makeNfc(RunContext& app);
 
 }  // namespace app

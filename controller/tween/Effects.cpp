@@ -5,7 +5,7 @@
 
 #include "controller/tween/Easer.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Random.h"
 
 namespace app {
@@ -16,7 +16,7 @@ constexpr const char* kSlot = "endlessEffect";
 
 enum class Way { To, From };
 
-eng::TweenHandle alphaTween(App& app, eng::DisplayObject& obj, Way way, double alpha, double time, double delay,
+eng::TweenHandle alphaTween(RunContext& app, eng::DisplayObject& obj, Way way, double alpha, double time, double delay,
                             eng::EasingFn easing) {
   eng::TweenSpec s;
   s.set(eng::Prop::Alpha, alpha);
@@ -27,7 +27,7 @@ eng::TweenHandle alphaTween(App& app, eng::DisplayObject& obj, Way way, double a
 }
 
 // One alpha tween, bound to the object only: it runs to its end or dies with it.
-void fadeTween(App& app, eng::DisplayObject& obj, Way way, double alpha, double time, double delay,
+void fadeTween(RunContext& app, eng::DisplayObject& obj, Way way, double alpha, double time, double delay,
                eng::EasingFn easing = nullptr) {
   alphaTween(app, obj, way, alpha, time, delay, std::move(easing)).detach();
 }
@@ -39,29 +39,29 @@ int randomWhole(double a, double b) {
 
 }  // namespace
 
-void Fade(App& app, eng::DisplayObject& obj, const std::string& mode, double time, double delay) {
+void Fade(RunContext& app, eng::DisplayObject& obj, const std::string& mode, double time, double delay) {
   if (mode == "in") fadeTween(app, obj, Way::To, 1, time, delay, eng::easing::outSine);
   if (mode == "IN") fadeTween(app, obj, Way::From, 0, time, delay, eng::easing::outSine);
   if (mode == "out") fadeTween(app, obj, Way::To, 0, time, delay, eng::easing::outSine);
 }
 
-void FadeIn(App& app, eng::DisplayObject& obj, double delay, double time) {
+void FadeIn(RunContext& app, eng::DisplayObject& obj, double delay, double time) {
   fadeTween(app, obj, Way::From, 0, time, delay, eng::easing::outSine);
 }
 
-eng::TweenHandle FadeInHeld(App& app, eng::DisplayObject& obj, double delay, double time) {
+eng::TweenHandle FadeInHeld(RunContext& app, eng::DisplayObject& obj, double delay, double time) {
   return alphaTween(app, obj, Way::From, 0, time, delay, eng::easing::outSine);
 }
 
-void FadeOut(App& app, eng::DisplayObject& obj, double delay, double time) {
+void FadeOut(RunContext& app, eng::DisplayObject& obj, double delay, double time) {
   fadeTween(app, obj, Way::To, 0, time, delay);
 }
 
-void Slide(App& app, eng::DisplayObject& obj, double delay, double time) {
+void Slide(RunContext& app, eng::DisplayObject& obj, double delay, double time) {
   fadeTween(app, obj, Way::From, 0, time, delay);
 }
 
-void Fall(App& app, eng::DisplayObject& obj, double time, double startScale, double delay) {
+void Fall(RunContext& app, eng::DisplayObject& obj, double time, double startScale, double delay) {
   eng::TweenSpec s;
   s.set(eng::Prop::Alpha, 0).set(eng::Prop::XScale, startScale).set(eng::Prop::YScale, startScale);
   s.time = time;
@@ -74,7 +74,7 @@ void Fall(App& app, eng::DisplayObject& obj, double time, double startScale, dou
 struct EffectStarter {
   using Leg = std::function<eng::TweenSpec()>;
 
-  static eng::Weak<EndlessEffect> start(App& app, eng::DisplayObject& obj, eng::EasingFn easing, Leg off,
+  static eng::Weak<EndlessEffect> start(RunContext& app, eng::DisplayObject& obj, eng::EasingFn easing, Leg off,
                                         Leg on, double stopTime) {
     // The cycle already on the object ends first, so two never fight over it.
     obj.attach(kSlot, nullptr);
@@ -129,7 +129,7 @@ EndlessEffect* effectOn(const eng::DisplayObject& obj) {
   return static_cast<EndlessEffect*>(obj.attachment(kSlot).get());
 }
 
-eng::Weak<EndlessEffect> Blink(App& app, eng::DisplayObject& obj) {
+eng::Weak<EndlessEffect> Blink(RunContext& app, eng::DisplayObject& obj) {
   auto off = [] {
     eng::TweenSpec s;
     s.set(eng::Prop::Alpha, 0.3);
@@ -146,7 +146,7 @@ eng::Weak<EndlessEffect> Blink(App& app, eng::DisplayObject& obj) {
   return EffectStarter::start(app, obj, easer::easeOutBounce, off, on, 1000);
 }
 
-eng::Weak<EndlessEffect> Float(App& app, eng::DisplayObject& obj, double time) {
+eng::Weak<EndlessEffect> Float(RunContext& app, eng::DisplayObject& obj, double time) {
   const double x0 = obj.x, y0 = obj.y;
   auto somewhere = [x0, y0, time](double delay) {
     eng::TweenSpec s;
@@ -160,7 +160,7 @@ eng::Weak<EndlessEffect> Float(App& app, eng::DisplayObject& obj, double time) {
       [somewhere] { return somewhere(0); }, time / 2);
 }
 
-eng::Weak<EndlessEffect> Scale(App& app, eng::DisplayObject& obj, double, double xScale, double yScale) {
+eng::Weak<EndlessEffect> Scale(RunContext& app, eng::DisplayObject& obj, double, double xScale, double yScale) {
   auto off = [] {
     eng::TweenSpec s;
     s.set(eng::Prop::XScale, 1).set(eng::Prop::YScale, 1);
@@ -177,7 +177,7 @@ eng::Weak<EndlessEffect> Scale(App& app, eng::DisplayObject& obj, double, double
   return EffectStarter::start(app, obj, easer::easeInBounce, off, on, 1000);
 }
 
-eng::DisplayObject& Pulse(App& app, eng::DisplayObject& obj, double time, double delay, double scale) {
+eng::DisplayObject& Pulse(RunContext& app, eng::DisplayObject& obj, double time, double delay, double scale) {
   auto off = [time, delay, scale] {
     eng::TweenSpec s;
     s.set(eng::Prop::XScale, scale).set(eng::Prop::YScale, scale);

@@ -1,7 +1,7 @@
 #include "model/booking/BookingPrint.h"
 
 #include "engine/plugins/Printer.h"
-#include "main/Files.h"
+#include "controller/file/Files.h"
 
 namespace app::booking {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "main/Dates.h"
-#include "main/Files.h"
+#include "controller/file/Files.h"
 
 namespace app::booking {
 

@@ -3,7 +3,7 @@
 #include "controller/net/Mailer.h"
 #include "engine/data/Crypto.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Records.h"
 #include "main/Utf8.h"
 #include "model/catalogue/BoundedJson.h"
@@ -28,7 +28,7 @@ std::optional<std::string> parsePicReply(const std::string& text) {
   return toText(*id);
 }
 
-Connector::Connector(App& app, const std::string& base, std::string roleWord)
+Connector::Connector(RunContext& app, const std::string& base, std::string roleWord)
     : app_(app), url_(base + kEndpoint), word_(std::move(roleWord)) {}
 
 std::string Connector::cryptoMe(const std::string& text) { return eng::md5Hex(text); }

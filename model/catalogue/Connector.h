@@ -16,7 +16,7 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 // A server picture id that may become a file name: [A-Za-z0-9_-], 1 to 64.
 bool plainPictureId(const std::string& id);
@@ -32,7 +32,7 @@ class Connector : public eng::Tracked {
 
   // base: the catalogue server's base address (ends with "/"); roleWord: the
   // word of the role fixed for the run.
-  Connector(App& app, const std::string& base, std::string roleWord);
+  Connector(RunContext& app, const std::string& base, std::string roleWord);
 
   // Sends the whole catalogue. One upload is in flight at a time; changes
   // made meanwhile send only the newest catalogue once it ends.
@@ -54,7 +54,7 @@ class Connector : public eng::Tracked {
   void sendData(const Value& catalogue);
   void picFailed(const PicDone& done, bool bound, const std::weak_ptr<void>& owner);
 
-  App& app_;
+  RunContext& app_;
   std::string url_;
   std::string word_;
   eng::Handle upload_;

@@ -1,14 +1,14 @@
 #include "model/catalogue/DataProvider.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Encoding.h"
 #include "model/catalogue/CatalogueSettings.h"
 #include "model/catalogue/FoodReply.h"
 
 namespace app {
 
-DataProvider::DataProvider(App& app, std::string base) : app_(app), base_(std::move(base)) {
+DataProvider::DataProvider(RunContext& app, std::string base) : app_(app), base_(std::move(base)) {
   if (base_.empty()) base_ = CatalogueSettings::fromSettings(app.settings.raw).foodListingUrl;
   app_.console("DataProvider OK");
 }

@@ -10,13 +10,13 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 class DataProvider : public eng::Tracked {
  public:
   using Done = std::function<void(const Value& data)>;
   // base: the service's base address (the setting foodListingUrl when empty).
-  explicit DataProvider(App& app, std::string base = "");
+  explicit DataProvider(RunContext& app, std::string base = "");
 
   // Posts the account to "login"; on any reply the listing follows, whatever it says.
   void login(Done done);
@@ -24,7 +24,7 @@ class DataProvider : public eng::Tracked {
   void getListing(Done done);
 
  private:
-  App& app_;
+  RunContext& app_;
   std::string base_;
 };
 

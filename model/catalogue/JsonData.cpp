@@ -5,8 +5,8 @@
 
 #include "engine/data/Random.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Files.h"
+#include "main/RunContext.h"
+#include "controller/file/Files.h"
 #include "main/PicNames.h"
 #include "main/Texts.h"
 #include "model/catalogue/BoundedJson.h"
@@ -88,8 +88,8 @@ std::optional<Catalogue> parseCatalogue(const std::string& text) {
   return c;
 }
 
-JsonData::JsonData(App& app, const std::string& source, Loaded onLoaded)
-    : app_(app), appLife_(app.lifeToken()), onLoaded_(onLoaded) {
+JsonData::JsonData(RunContext& app, Connector* connector, const std::string& source, Loaded onLoaded)
+    : app_(app), connector_(connector), appLife_(app.lifeToken()), onLoaded_(onLoaded) {
   load(source, std::move(onLoaded));
 }
 
@@ -200,7 +200,7 @@ bool JsonData::inUse(const std::string& picture) const {
 void JsonData::deletePicture(const std::string& picture) {
   // The blank picture is the application's own resource, not the server's.
   if (picture.empty() || picture == app_.settings.defaultIconUrl) return;
-  if (app_.connector) app_.connector->delPic(trimExtention(picture));
+  if (connector_) connector_->delPic(trimExtention(picture));
   // Only a file the picture downloader could have written: a picture text
   // naming "items.json" or "id" must not wipe the goods or the saved login.
   if (safePictureName(picture) != picture) {
@@ -247,7 +247,7 @@ void JsonData::update(const std::string& id, const Value& fields, bool del) {
 void JsonData::store() {
   Value whole = data();
   if (!updateJsonFile(whole)) app_.console("@ JsonData: config.json not written; the upload still goes");
-  if (app_.connector) app_.connector->uploadData(whole);
+  if (connector_) connector_->uploadData(whole);
 }
 
 bool JsonData::updateJsonFile(const Value& object) {

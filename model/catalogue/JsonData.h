@@ -19,7 +19,8 @@
 
 namespace app {
 
-class App;
+class RunContext;
+class Connector;
 
 struct CatalogRecord;
 using RecordPtr = std::shared_ptr<CatalogRecord>;
@@ -65,7 +66,8 @@ class JsonData : public eng::Tracked {
   static constexpr const char* kResourceFolder = "data/ru/catalogue/";
 
   // Starts `load` at once; a local file may report before this returns.
-  JsonData(App& app, const std::string& source, Loaded onLoaded);
+  // `connector` sends the editor's changes to the server (none for a user).
+  JsonData(RunContext& app, Connector* connector, const std::string& source, Loaded onLoaded);
   ~JsonData() override;
   JsonData(const JsonData&) = delete;
   JsonData& operator=(const JsonData&) = delete;
@@ -109,7 +111,8 @@ class JsonData : public eng::Tracked {
   bool inUse(const std::string& picture) const;
   void setBusy(bool on);
 
-  App& app_;
+  RunContext& app_;
+  Connector* connector_;
   std::weak_ptr<void> appLife_;  // a screen may keep the data set past the run's end
   Loaded onLoaded_;              // a download reports here
   Catalogue catalogue_;

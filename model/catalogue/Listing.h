@@ -11,7 +11,7 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 struct ListingEntry {
   std::string id, type, title;
@@ -28,12 +28,12 @@ std::optional<std::vector<ListingEntry>> parseListing(const std::string& text);
 class Listing : public eng::Tracked {
  public:
   // Posts "parent=<id>" (an empty body without one) to the setting clientListingUrl.
-  Listing(App& app, const std::string& parentId = "", std::function<void()> done = nullptr);
+  Listing(RunContext& app, const std::string& parentId = "", std::function<void()> done = nullptr);
 
   const std::vector<ListingEntry>& entries() const { return entries_; }
 
  private:
-  App& app_;
+  RunContext& app_;
   std::vector<ListingEntry> entries_;
   std::function<void()> done_;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/host/Runtime.h"
 #include "engine/net/Multipart.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Encoding.h"
 #include "main/Records.h"
 #include "model/catalogue/CatalogueSettings.h"
@@ -10,7 +10,7 @@
 
 namespace app {
 
-OrderConnector::OrderConnector(App& app, std::string base)
+OrderConnector::OrderConnector(RunContext& app, std::string base)
     : app_(app), base_(std::move(base)), account_(app.rt.system.facts().deviceId.substr(0, 32)) {
   if (base_.empty()) base_ = CatalogueSettings::fromSettings(app.settings.raw).orderServiceUrl;
 }

@@ -12,13 +12,13 @@
 
 namespace app {
 
-class App;
+class RunContext;
 
 class OrderConnector : public eng::Tracked {
  public:
   using Done = std::function<void(const Value& data)>;
   // base: the service's base address (the setting orderServiceUrl when empty).
-  explicit OrderConnector(App& app, std::string base = "");
+  explicit OrderConnector(RunContext& app, std::string base = "");
   ~OrderConnector() override;
 
   // Ends in `done` with the account's orders; a refused device is registered
@@ -40,7 +40,7 @@ class OrderConnector : public eng::Tracked {
             std::function<void(const std::string*)> onReply);
   void indicator(bool on);
 
-  App& app_;
+  RunContext& app_;
   std::string base_;
   std::string account_;
   bool indicatorUp_ = false;

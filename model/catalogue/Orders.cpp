@@ -6,7 +6,7 @@
 #include "controller/db/Settings.h"
 #include "controller/file/LoadSave.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Encoding.h"
 #include "main/Records.h"
 #include "model/catalogue/CatalogueSettings.h"
@@ -16,8 +16,8 @@ namespace app {
 
 double BasketRecord::sum() const { return toNumber(price).value_or(0) * count; }
 
-Orders::Orders(App& app, DateTriple made) : app_(app), made_(made) {
-  if (app.dbs) db_ = std::make_unique<db::Settings>(app.rt.fs, *app.dbs, app.rt.trace);
+Orders::Orders(RunContext& app, DbRegistry* dbs, DateTriple made) : app_(app), made_(made) {
+  if (dbs) db_ = std::make_unique<db::Settings>(app.rt.fs, *dbs, app.rt.trace);
 }
 
 Orders::~Orders() = default;
@@ -92,10 +92,7 @@ void Orders::save() {
     if (std::floor(sum) == sum && std::fabs(sum) < 9e15) number = static_cast<long long>(sum);
     table.push_back(Value::array({text, number}));
   }
-  if (app_.saver)
-    app_.saver->saveTable(table, kFile);
-  else
-    LoadSave(app_.env).saveTable(table, kFile);
+  LoadSave(app_.env).saveTable(table, kFile);
 }
 
 std::optional<Value> Orders::load() const { return LoadSave(app_.env).loadTable(kFile); }

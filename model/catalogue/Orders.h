@@ -15,7 +15,8 @@
 
 namespace app {
 
-class App;
+class RunContext;
+class DbRegistry;
 namespace db {
 class Settings;
 }
@@ -40,7 +41,8 @@ class Orders {
   static constexpr const char* kFile = "basket.json";
 
   // Opens the run's "settings.db"; `made` is the day the basket is made.
-  explicit Orders(App& app, DateTriple made = today());
+  // `dbs` opens "settings.db" (none in a bare test: the basket is not kept).
+  Orders(RunContext& app, DbRegistry* dbs, DateTriple made = today());
   ~Orders();
 
   std::vector<BasketLine> records;
@@ -64,7 +66,7 @@ class Orders {
   const DateTriple& made() const { return made_; }
 
  private:
-  App& app_;
+  RunContext& app_;
   std::unique_ptr<db::Settings> db_;
   DateTriple made_;
 };

@@ -1,7 +1,7 @@
 #include "model/leisure/LoginPinger.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Utf8.h"
 #include "model/leisure/ToursSettings.h"
 
@@ -14,7 +14,7 @@ std::string shown(const Value& v) { return cutUtf8(v.is_string() ? v.get<std::st
 
 }  // namespace
 
-LoginPinger::LoginPinger(App& app, Callback callback) : app_(app), callback_(std::move(callback)) {
+LoginPinger::LoginPinger(RunContext& app, Callback callback) : app_(app), callback_(std::move(callback)) {
   app_.console("LoginPinger OK");
 }
 

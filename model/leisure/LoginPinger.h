@@ -11,7 +11,7 @@
 #include "engine/net/Http.h"
 
 namespace app {
-class App;
+class RunContext;
 }
 
 namespace app::leisure {
@@ -31,7 +31,7 @@ class LoginPinger : public eng::Tracked {
  public:
   using Callback = std::function<void(const std::string&)>;
 
-  explicit LoginPinger(App& app, Callback callback = nullptr);
+  explicit LoginPinger(RunContext& app, Callback callback = nullptr);
   void ping();
   bool pending() const { return request_.active(); }
 
@@ -39,7 +39,7 @@ class LoginPinger : public eng::Tracked {
   void answer(const std::string& what);
   void replied(const eng::HttpReply& reply);
 
-  App& app_;
+  RunContext& app_;
   Callback callback_;
   eng::Handle request_;
 };

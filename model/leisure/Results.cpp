@@ -6,10 +6,9 @@
 #include "controller/db/DbRegistry.h"
 #include "engine/data/Db.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Dates.h"
 #include "main/Narrow.h"
-#include "main/Navigation.h"
 
 namespace app {
 namespace {
@@ -35,7 +34,7 @@ const std::vector<std::string> kFailColumns = {"day",       "month",     "year",
 
 }  // namespace
 
-Results::Results(App& app, Now now) : app_(app), now_(std::move(now)) {
+Results::Results(RunContext& app, DbRegistry* dbs, Now now) : app_(app), dbs_(dbs), now_(std::move(now)) {
   // The run's wall clock, so a settable clock dates runs and readings alike.
   if (!now_) now_ = [] { return wallNow(); };
 }
@@ -45,7 +44,7 @@ Results::Results(App& app, Now now) : app_(app), now_(std::move(now)) {
 void Results::open() const {
   if (tried_) return;
   tried_ = true;
-  if (app_.dbs) db_ = app_.dbs->open(app_.rt.fs.path(kFile, eng::Dir::Documents));
+  if (dbs_) db_ = dbs_->open(app_.rt.fs.path(kFile, eng::Dir::Documents));
   if (!db_) {
     app_.console("@ Results: results.db cannot be opened");
     return;
@@ -128,7 +127,7 @@ void Results::resetScores() {
     (void)db_->exec("DROP TABLE IF EXISTS score");
     (void)db_->exec(kSchema[3]);
   }
-  gotoScreen(app_, "lobby");
+  if (onScoresReset) onScoresReset();
 }
 
 int Results::resetDay(std::optional<int> day, std::optional<int> month, std::optional<int> year) {

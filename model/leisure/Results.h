@@ -17,7 +17,8 @@ class Db;
 
 namespace app {
 
-class App;
+class RunContext;
+class DbRegistry;
 
 // A day's totals for the statistics screen.
 struct DayResults {
@@ -38,7 +39,10 @@ class Results {
   // Takes the run's connection to "results.db" (the registry closes it on
   // exit) and creates the four tables when absent, both at the first use.
   // `now` defaults to the run's wall clock.
-  explicit Results(App& app, Now now = {});
+  // `dbs` opens "results.db" at the first use; without it nothing is stored.
+  Results(RunContext& app, DbRegistry* dbs, Now now = {});
+  // What follows a reset of the scores (the run opens the lobby).
+  std::function<void()> onScoresReset;
 
   void addResult(int recordsTotal, int recordsWrong, double timeMs, bool isMultiplication, bool isDivision,
                  bool isAddition, bool isSubtraction, bool isCompleted);
@@ -72,7 +76,8 @@ class Results {
 
   void open() const;
 
-  App& app_;
+  RunContext& app_;
+  DbRegistry* dbs_;
   Now now_;
   mutable bool tried_ = false;
   mutable std::shared_ptr<eng::Db> db_;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 
 namespace app::leisure {
 
-Sound::Sound(App& app, const std::string& fileName, std::function<void(int)> progress, std::function<void()> onDone)
+Sound::Sound(RunContext& app, const std::string& fileName, std::function<void(int)> progress, std::function<void()> onDone)
     : app_(app), progress_(std::move(progress)), onDone_(std::move(onDone)) {
   app_.console("@ Sound. file=" + fileName);
   auto& audio = app_.rt.media.audio();

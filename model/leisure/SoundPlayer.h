@@ -9,7 +9,7 @@
 #include "engine/core/Lifetime.h"
 
 namespace app {
-class App;
+class RunContext;
 }
 
 namespace app::leisure {
@@ -17,7 +17,7 @@ namespace app::leisure {
 class Sound : public eng::Tracked {
  public:
   // progress: any sink of the per cent (a sound bar's setValue).
-  Sound(App& app, const std::string& fileName, std::function<void(int)> progress = nullptr,
+  Sound(RunContext& app, const std::string& fileName, std::function<void(int)> progress = nullptr,
         std::function<void()> onDone = nullptr);
   ~Sound() override;
   Sound(const Sound&) = delete;
@@ -40,7 +40,7 @@ class Sound : public eng::Tracked {
   void startLoop();
   void ended(bool completed);
 
-  App& app_;
+  RunContext& app_;
   std::function<void(int)> progress_;
   std::function<void()> onDone_;
   int stream_ = 0;  // 0: none loaded, or released

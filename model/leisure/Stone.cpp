@@ -1,6 +1,6 @@
 #include "model/leisure/Stone.h"
 
-#include "main/App.h"
+#include "model/leisure/State.h"
 #include "main/Texts.h"
 #include "model/load/Article.h"
 #include "model/load/Loaders.h"
@@ -43,10 +43,10 @@ Stone::Stone(const Env& env, const std::string& runeId) {
   *this = parse(runeId, text ? boundedText(env, std::move(*text), "Stone") : std::string());
 }
 
-const Stone& setCurrentStone(App& app, const std::string& runeId) {
-  app.CUR_RUNE = runeId;
-  app.CUR_STONE = std::make_unique<Stone>(app.env, runeId);
-  return *app.CUR_STONE;
+const Stone& setCurrentStone(const Env& env, leisure::State& state, const std::string& runeId) {
+  state.CUR_RUNE = runeId;
+  state.CUR_STONE = std::make_unique<Stone>(env, runeId);
+  return *state.CUR_STONE;
 }
 
 }  // namespace app

@@ -12,7 +12,9 @@
 
 namespace app {
 
-class App;
+namespace leisure {
+struct State;
+}
 
 struct Stone {
   std::string id;
@@ -38,6 +40,6 @@ Value stoneRecord(const Stone& card);
 std::string twinOf(const std::string& runeId);
 
 // Reads the card and makes it the run's current one (CUR_RUNE, CUR_STONE).
-const Stone& setCurrentStone(App& app, const std::string& runeId);
+const Stone& setCurrentStone(const Env& env, leisure::State& state, const std::string& runeId);
 
 }  // namespace app

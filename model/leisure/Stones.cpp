@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main/App.h"
+#include "model/leisure/State.h"
 #include "main/Random.h"
 #include "model/load/Loaders.h"
 
@@ -68,15 +68,15 @@ Value layoutsOf(const Value& file) {
   return file.is_object() && file.contains("layouts") ? file["layouts"] : Value::array();
 }
 
-std::vector<Stone> Stones(App& app, int n) {
-  app.console("@ Stone. " + std::to_string(n));
-  const Value dictionary = LoadCfg(app.env, "dictionary").value_or(Value::object());
-  app.runeLayouts = layoutsOf(LoadCfg(app.env, "layouts").value_or(Value::object()));
-  auto drawn = drawStones(app.env, dictionaryIds(app.env, dictionary), app.runeLayouts, n);
+std::vector<Stone> Stones(const Env& env, leisure::State& state, int n) {
+  env.console("@ Stone. " + std::to_string(n));
+  const Value dictionary = LoadCfg(env, "dictionary").value_or(Value::object());
+  state.runeLayouts = layoutsOf(LoadCfg(env, "layouts").value_or(Value::object()));
+  auto drawn = drawStones(env, dictionaryIds(env, dictionary), state.runeLayouts, n);
   // Every card made becomes the current one, so the last drawn is; a draw
   // that draws nothing leaves no card, never the one of an earlier throw.
-  app.CUR_RUNE = drawn.empty() ? "" : drawn.back().id;
-  app.CUR_STONE = drawn.empty() ? nullptr : std::make_unique<Stone>(drawn.back());
+  state.CUR_RUNE = drawn.empty() ? "" : drawn.back().id;
+  state.CUR_STONE = drawn.empty() ? nullptr : std::make_unique<Stone>(drawn.back());
   return drawn;
 }
 

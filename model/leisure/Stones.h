@@ -16,7 +16,9 @@
 
 namespace app {
 
-class App;
+namespace leisure {
+struct State;
+}
 
 inline constexpr size_t kMaxRunes = 1000;    // dictionary entries read
 inline constexpr size_t kMaxMeanings = 100;  // positions of one layout
@@ -44,6 +46,6 @@ Value layoutsOf(const Value& file);
 // Loads the dictionary and the layouts (kept in runeLayouts) and draws
 // (console "@ Stone. <n>"). The last card drawn becomes the run's current
 // one (CUR_RUNE, CUR_STONE); an empty draw leaves none.
-std::vector<Stone> Stones(App& app, int n);
+std::vector<Stone> Stones(const Env& env, leisure::State& state, int n);
 
 }  // namespace app

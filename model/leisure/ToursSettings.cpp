@@ -1,7 +1,7 @@
 #include "model/leisure/ToursSettings.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 
 namespace app::leisure {
 
@@ -16,7 +16,7 @@ ToursSettings ToursSettings::from(const nlohmann::json& raw) {
   return s;
 }
 
-bool adoptToursPassword(App& app) {
+bool adoptToursPassword(RunContext& app) {
   auto& raw = app.settings.raw;
   if (!raw.is_object()) return false;
   auto it = raw.find("toursPassword");

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 namespace app {
-class App;
+class RunContext;
 }
 
 namespace app::leisure {
@@ -22,6 +22,6 @@ struct ToursSettings {
 // A deployment hands the tours password over once in the settings member
 // "toursPassword": it goes into the credential store under toursEmail and is
 // dropped from the settings. Answers whether a password was handed over and kept.
-bool adoptToursPassword(App& app);
+bool adoptToursPassword(RunContext& app);
 
 }  // namespace app::leisure

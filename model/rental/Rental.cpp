@@ -1,6 +1,6 @@
 #include "model/rental/Rental.h"
 
-#include "main/App.h"
+#include "main/RunContext.h"
 
 namespace app::rental {
 
@@ -12,22 +12,17 @@ RentalSettings RentalSettings::fromSettings(const nlohmann::json& raw) {
   return s;
 }
 
-Rental::Rental(App& a) : app(a), settings(RentalSettings::fromSettings(a.settings.raw)) {}
+Rental::Rental(RunContext& c, const LoadSave& saver)
+    : ctx(c), settings(RentalSettings::fromSettings(c.settings.raw)), saver_(saver) {}
 Rental::~Rental() = default;
 
-const LoadSave& Rental::saver() {
-  if (app.saver) return *app.saver;
-  if (!ownSaver_) ownSaver_ = std::make_unique<LoadSave>(app.env);
-  return *ownSaver_;
-}
-
 RentalTables& Rental::tables() {
-  if (!tables_) tables_ = std::make_unique<RentalTables>(app.env, saver());
+  if (!tables_) tables_ = std::make_unique<RentalTables>(ctx.env, saver_);
   return *tables_;
 }
 
 RentalStore& Rental::RENTAL_ORDERS() {
-  if (!store_) store_ = std::make_unique<RentalStore>(app.env, saver());
+  if (!store_) store_ = std::make_unique<RentalStore>(ctx.env, saver_);
   return *store_;
 }
 

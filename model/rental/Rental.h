@@ -12,7 +12,7 @@
 #include "model/rental/Vocabulary.h"
 
 namespace app {
-class App;
+class RunContext;
 }
 
 namespace app::rental {
@@ -26,15 +26,16 @@ struct RentalSettings {
 
 class Rental {
  public:
-  explicit Rental(App& app);
+  // `saver` is the run's file store; it outlives the state.
+  Rental(RunContext& ctx, const LoadSave& saver);
   ~Rental();
 
-  App& app;
+  RunContext& ctx;
   RentalSettings settings;
   Dimensions dimensions;
   Value curArrayId = 0;  // the kind key or element position the editors work on
 
-  // Made on first use, once the start-up has made the run's `saver`.
+  // Made on first use.
   RentalTables& tables();
   RentalStore& RENTAL_ORDERS();
   Lesa& LESA() { return tables().LESA(); }
@@ -43,10 +44,9 @@ class Rental {
   bool saveSections() { return tables().saveSections(); }
 
  private:
-  std::unique_ptr<LoadSave> ownSaver_;  // when the run has none (bare tests)
+  const LoadSave& saver_;
   std::unique_ptr<RentalTables> tables_;
   std::unique_ptr<RentalStore> store_;
-  const LoadSave& saver();
 };
 
 }  // namespace app::rental

@@ -1,6 +1,6 @@
 #include "model/rental/RentalStore.h"
 
-#include "main/Files.h"
+#include "controller/file/Files.h"
 #include "main/Random.h"
 
 namespace app::rental {

@@ -46,8 +46,8 @@ TEST(GoodCard, CustomerBuysFourAtTheSteppedPrice) {
   ASSERT_TRUE(run.script({"expect text \"1000 ₽\"", "tap \"1000 ₽\"", "wait 700",
                           "expect notice \"Заказ добавлен в корзину\""}));
   EXPECT_FALSE(card(run));
-  ASSERT_EQ(run.app->orders->records.size(), 1u);
-  const auto& line = *run.app->orders->records[0];
+  ASSERT_EQ(run.app->catalogue->orders->records.size(), 1u);
+  const auto& line = *run.app->catalogue->orders->records[0];
   EXPECT_EQ(line.id, "rec11");
   EXPECT_EQ(line.count, 4);
   EXPECT_EQ(line.price, "250");
@@ -84,7 +84,7 @@ TEST(GoodCard, PictureOpensTheLightBoxOnlyWithSomethingToShow) {
   EXPECT_TRUE(run.overlay("LightBox"));
   // A blank good without a description opens nothing.
   CatalogueRun bare;
-  bare.app->dataController.reset();
+  bare.app->catalogue->dataController.reset();
   Value blank = {{"id", "x"},  {"name", "Пусто"}, {"icon", Value::array({"data/img/recs/blank.png"})},
                  {"price", 1}, {"descr", ""},     {"item", 1}};
   openLayer<ObjectInfo>(*bare.app, blank, nullptr);
@@ -111,7 +111,7 @@ struct BasketCard : ::testing::Test {
 };
 
 TEST_F(BasketCard, ChangedCountUpdatesTheRowAndTheTotal) {
-  run.app->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
+  run.app->catalogue->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
   ASSERT_TRUE(
       run.script({"open basket", "wait 800", "expect text \"300 руб.\"", "tap \"Цезарь\"", "wait 700"}));
   ASSERT_TRUE(card(run) && card(run)->orderMode());
@@ -119,39 +119,39 @@ TEST_F(BasketCard, ChangedCountUpdatesTheRowAndTheTotal) {
     ASSERT_TRUE(run.script({"tap @overlay.ObjectInfo.centralGroup.secondPanel.stepper.bPlus", "wait 200"}));
   ASSERT_TRUE(run.script({"tap @overlay.ObjectInfo.naviBar.back", "wait 800",
                           "expect text \"5 x150 = 750 руб.\"", "expect text \"750 руб.\""}));
-  EXPECT_EQ(run.app->orders->records[0]->count, 5);
+  EXPECT_EQ(run.app->catalogue->orders->records[0]->count, 5);
 }
 
 TEST_F(BasketCard, UnchangedCardLeavesRowAndTotal) {
-  run.app->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
+  run.app->catalogue->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
   ASSERT_TRUE(run.script({"open basket", "wait 800", "tap \"Цезарь\"", "wait 700",
                           "tap @overlay.ObjectInfo.naviBar.back", "wait 800",
                           "expect text \"2 x150 = 300 руб.\"", "expect text \"300 руб.\""}));
 }
 
 TEST_F(BasketCard, DeletingTheSecondLineOfOneGoodKeepsTheFirst) {
-  run.app->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
-  run.app->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 3, 1);
+  run.app->catalogue->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
+  run.app->catalogue->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 3, 1);
   ASSERT_TRUE(run.script({"open basket", "wait 800"}));
   ASSERT_TRUE(row("rec2"));
   ASSERT_TRUE(run.script({"tap \"3 x250 = 750 руб.\"", "wait 700", "tap @overlay.ObjectInfo.naviBar.delete",
                           "wait 800", "expect notice \"Заказ удален из корзины\"", "expect screen basket"}));
-  ASSERT_EQ(run.app->orders->records.size(), 1u);
-  EXPECT_EQ(run.app->orders->records[0]->count, 1);
+  ASSERT_EQ(run.app->catalogue->orders->records.size(), 1u);
+  EXPECT_EQ(run.app->catalogue->orders->records[0]->count, 1);
   EXPECT_FALSE(row("rec2"));
   EXPECT_TRUE(run.line("expect text \"250 руб.\""));
 }
 
 TEST_F(BasketCard, DeletingTheOnlyLineOpensTheCatalogue) {
-  run.app->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
+  run.app->catalogue->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
   ASSERT_TRUE(run.script({"open basket", "wait 800", "tap \"Борщ\"", "wait 700",
                           "tap @overlay.ObjectInfo.naviBar.delete", "wait 1500", "expect screen catalog"}));
-  EXPECT_TRUE(run.app->orders->records.empty());
+  EXPECT_TRUE(run.app->catalogue->orders->records.empty());
 }
 
 TEST(BasketCardAdmin, ALineAlwaysHasTheCustomerLayout) {
   CatalogueRun run(true);
-  run.app->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 2, 1);
+  run.app->catalogue->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 2, 1);
   ASSERT_TRUE(run.script({"open basket", "wait 800", "tap \"Борщ\"", "wait 700"}));
   auto* c = card(run);
   ASSERT_TRUE(c);
@@ -330,7 +330,7 @@ TEST(SectionCard, DeletingASectionAtBothLevels) {
       ASSERT_TRUE(run.script({"tap @sectionRow.back", "wait 1200"}));
       ASSERT_EQ(b->getLevel(), 1);
       auto* s = dynamic_cast<screens::CatalogueScreen*>(run.rt->scenes.current());
-      s->showObjectInfo(run.app->dataController->find("rec2"), true, false);
+      s->showObjectInfo(run.app->catalogue->dataController->find("rec2"), true, false);
       run.run(800);
     }
     ASSERT_TRUE(run.overlay("CategoryInfo"));

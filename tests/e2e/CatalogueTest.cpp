@@ -207,8 +207,8 @@ TEST(BasketScreen, EmptyBasket) {
 
 TEST(BasketScreen, LinesWithCountsAndTheTotal) {
   CatalogueRun run;
-  run.app->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
-  run.app->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
+  run.app->catalogue->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
+  run.app->catalogue->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
   ASSERT_TRUE(
       run.script({"open basket", "wait 800", "expect text \"550 руб.\"", "expect text \"2 x150 = 300 руб.\"",
                   "expect text \"1 x250 = 250 руб.\"", "expect no-text \"Корзина заказов\""}));
@@ -216,8 +216,8 @@ TEST(BasketScreen, LinesWithCountsAndTheTotal) {
   ASSERT_TRUE(bar);
   auto* order = dynamic_cast<Button*>(bar->find("order"));
   EXPECT_FALSE(order->disabled);
-  EXPECT_EQ(run.app->orders->records[0]->idPos, "rec1");
-  EXPECT_EQ(run.app->orders->records[1]->idPos, "rec2");
+  EXPECT_EQ(run.app->catalogue->orders->records[0]->idPos, "rec1");
+  EXPECT_EQ(run.app->catalogue->orders->records[1]->idPos, "rec2");
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 struct CheckoutRun : CatalogueRun {
   CheckoutRun() {
-    app->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
-    app->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
+    app->catalogue->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
+    app->catalogue->orders->add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
   }
   Button* order() {
     auto* bar = dynamic_cast<eng::Group*>(rt->scenes.current()->view()->find("bottomBar"));
@@ -95,9 +95,9 @@ TEST(Checkout, ASentOrderThanksAndTheMailCarriesTheEscapedDetails) {
   EXPECT_NE(mails[0].body.find("&lt;i&gt;Анна&lt;/i&gt;"), std::string::npos);
   EXPECT_EQ(mails[0].body.find("<i>Анна"), std::string::npos);
   EXPECT_NE(mails[0].body.find("<a href='tel:89161234567'>89161234567</a>"), std::string::npos);
-  EXPECT_NE(mails[0].body.find(run.app->orders->getHTML()), std::string::npos);
+  EXPECT_NE(mails[0].body.find(run.app->catalogue->orders->getHTML()), std::string::npos);
   // The basket keeps its lines; the details are kept for the next time.
-  EXPECT_EQ(run.app->orders->records.size(), 2u);
+  EXPECT_EQ(run.app->catalogue->orders->records.size(), 2u);
   db::Settings saved(run.rt->fs, *run.app->dbs, run.rt->trace);
   EXPECT_EQ(saved.get("userName"), "<i>Анна</i>");
   EXPECT_EQ(saved.get("order"), "Имя: <i>Анна</i>\nТелефон: 89161234567\nНевский 1");

@@ -10,23 +10,23 @@ namespace {
 TEST(Companies, ListsTheAccountsCompaniesAndLeadsToTheTariffs) {
   TerminalRun run;
   ASSERT_TRUE(run.loginDemo());
-  EXPECT_EQ(run.app->companies.size(), 2u);
-  EXPECT_EQ(run.app->user.value("email", ""), "demo@liventa.ru");
+  EXPECT_EQ(run.app->terminal->companies.size(), 2u);
+  EXPECT_EQ(run.app->terminal->user.value("email", ""), "demo@liventa.ru");
 
   ASSERT_TRUE(run.script({R"(tap "Кафе «Ливента»")", "wait 700", "expect screen points",
                           R"(expect text "Кафе «Ливента»")", R"(expect text "Зал у окна")",
                           R"(expect text "Летняя веранда")", R"(expect no-text "Ресепшен")"}));
-  EXPECT_EQ(run.app->company.value("name", ""), "Кафе «Ливента»");
+  EXPECT_EQ(run.app->terminal->company.value("name", ""), "Кафе «Ливента»");
   // The terminals come from the company reply: no request of their own.
   EXPECT_EQ(run.peer->requests().size(), 2u);
 
   ASSERT_TRUE(run.script({R"(tap "Зал у окна")", "wait 700", "expect screen options", R"(expect text "Зал у окна")",
                           R"(expect text "Бизнес-ланч")", R"(expect text "450 ₽")", R"(expect text "Абонементы")"}));
-  EXPECT_EQ(run.app->point.value("id", 0), 12);
+  EXPECT_EQ(run.app->terminal->point.value("id", 0), 12);
   auto reqs = run.requests("GET", "/process/tariffs/12");
   ASSERT_EQ(reqs.size(), 1u);
   EXPECT_EQ(reqs[0].header("x-access-token"), "demotoken5f1c2b7a9e");
-  EXPECT_EQ(run.app->tariffs.size(), 5u);
+  EXPECT_EQ(run.app->terminal->tariffs.size(), 5u);
 }
 
 TEST(Companies, BackFromTheTerminalsAsksForTheCompaniesAgain) {
@@ -54,7 +54,7 @@ TEST(Companies, LogoutAsksFirstAndKeepsTheSavedLogin) {
                           R"(expect field "Логин" "demo@liventa.ru")"}));
   EXPECT_TRUE(std::filesystem::exists(run.documents("id")));
   // The login state stays as it was.
-  EXPECT_EQ(run.app->userToken, "demotoken5f1c2b7a9e");
+  EXPECT_EQ(run.app->terminal->userToken, "demotoken5f1c2b7a9e");
 }
 
 TEST(Companies, ANewLoginWithAnotherAccountListsItsOwnCompanies) {
@@ -76,11 +76,11 @@ class CompaniesToken : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(CompaniesToken, RefusalsOfTheTokenAreTold) {
   TerminalRun run;
-  run.app->userToken = GetParam().token;
-  run.app->userName = "demo@liventa.ru";
+  run.app->terminal->userToken = GetParam().token;
+  run.app->terminal->userName = "demo@liventa.ru";
   ASSERT_TRUE(run.script({"open companies", "wait 700", "expect screen " + GetParam().screen,
                           "expect notice \"" + GetParam().notice + "\" critic"}));
-  EXPECT_TRUE(run.app->companies.empty());
+  EXPECT_TRUE(run.app->terminal->companies.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, CompaniesToken,
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Tokens, CompaniesToken,
 
 TEST(Companies, OfflineTheHeaderKeepsTheLoginAndTheFooterStaysUsable) {
   TerminalRun run;
-  run.app->userName = "demo@liventa.ru";
+  run.app->terminal->userName = "demo@liventa.ru";
   ASSERT_TRUE(run.script({"net off", "open companies", "wait 700", R"(expect notice "Включите интернет" critic)",
                           R"(expect text "demo@liventa.ru")", R"(expect no-text "Кафе «Ливента»")",
                           // The hot line: its number, a pause and the extension.
@@ -105,7 +105,7 @@ TEST(Companies, AnUnreadableListSaysNoData) {
   testsup::HttpPeer broken;
   broken.on("GET", "/process/companies", {200, R"({"companies":[]})"});
   run.app->settings.workUrl = broken.url("/");
-  run.app->userToken = "t";
+  run.app->terminal->userToken = "t";
   ASSERT_TRUE(run.script({"open companies", "wait 700", R"(expect notice "Нет данных" critic)",
                           "expect screen companies"}));
 }

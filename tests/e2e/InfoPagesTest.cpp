@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/native/MapView.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "tests/e2e/leisure/LeisureRun.h"
 #include "view/screens/leisure/place.h"
 #include "view/ui/button/ButtonPic.h"

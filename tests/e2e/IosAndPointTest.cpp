@@ -22,7 +22,7 @@ TEST(Ios, AsksWhichCodeToScanAndRegistersTheQrCode) {
   auto visits = run.requests("POST", "/process/visit");
   ASSERT_EQ(visits.size(), 1u);
   EXPECT_EQ(visits[0].field("qr_code"), "LIVENTA-0001");
-  EXPECT_EQ(run.app->scanId, "LIVENTA-0001");
+  EXPECT_EQ(run.app->terminal->scanId, "LIVENTA-0001");
   // No NFC call anywhere on iOS, and no NFC notice at start.
   EXPECT_TRUE(run.events("nfc").empty());
   for (auto& n : run.notices()) EXPECT_EQ(n.find("NFC"), std::string::npos) << n;
@@ -86,7 +86,7 @@ TEST(Point, ShowsTheChosenTerminalAndTakesA32CharacterCode) {
   ASSERT_TRUE(run.script({"tap @bScan", "wait 300", "scan-cancel", "wait 300", "expect screen point"}));
   std::string good = "0123456789abcdef0123456789abcdef";
   ASSERT_TRUE(run.script({"tap @bScan", "wait 300", "scan qr \"" + good + "\"", "wait 700", "expect screen options"}));
-  EXPECT_EQ(run.app->scanId, good);
+  EXPECT_EQ(run.app->terminal->scanId, good);
   EXPECT_EQ(run.sounds().back(), "check");
   ASSERT_TRUE(run.script({"open point", "wait 700", "tap @bBack", "wait 700", "expect screen points"}));
 }
@@ -101,7 +101,7 @@ TEST(Point, TheSimulatorTakesTheFixedTestCode) {
   s.simulator = true;
   TerminalRun run(s);
   ASSERT_TRUE(run.script({"open point", "wait 700", "tap @bScan", "wait 700", "expect screen options"}));
-  EXPECT_EQ(run.app->scanId, run.app->settings.simulatorTestCode);
+  EXPECT_EQ(run.app->terminal->scanId, run.app->settings.simulatorTestCode);
   EXPECT_FALSE(run.rt->plugins.scanner().isShown());
 }
 

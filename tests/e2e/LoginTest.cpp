@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 
-#include "main/SavedLogin.h"
+#include "run/SavedLogin.h"
 #include "tests/e2e/OneShotHost.h"
 #include "tests/e2e/TerminalRun.h"
 #include "tests/support/HttpPeer.h"
@@ -23,8 +23,8 @@ std::vector<std::string> veils(const TerminalRun& run) {
 TEST(Login, SavesTheLoginAndOpensTheCompaniesWithTheToken) {
   TerminalRun run;
   ASSERT_TRUE(run.loginDemo());
-  EXPECT_EQ(run.app->userName, "demo@liventa.ru");
-  EXPECT_EQ(run.app->userToken, "demotoken5f1c2b7a9e");
+  EXPECT_EQ(run.app->terminal->userName, "demo@liventa.ru");
+  EXPECT_EQ(run.app->terminal->userToken, "demotoken5f1c2b7a9e");
 
   // The file keeps login and token; the password lives in the credential store only.
   auto file = nlohmann::json::parse(testsup::readFile(run.documents("id")));
@@ -43,7 +43,7 @@ TEST(Login, SavesTheLoginAndOpensTheCompaniesWithTheToken) {
   EXPECT_EQ(count(v, "block"), 1u);
   EXPECT_EQ(v.back(), "unBlock");
   // The token checked is the one the peer issued.
-  const std::string issued = run.app->userToken;
+  const std::string issued = run.app->terminal->userToken;
   ASSERT_FALSE(issued.empty());
   for (auto& e : run.rt->trace.events()) {
     EXPECT_EQ(e.dump().find("demo1234"), std::string::npos) << e.dump();

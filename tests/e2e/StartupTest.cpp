@@ -2,7 +2,7 @@
 // account, and its recovery from a transport error.
 #include <gtest/gtest.h>
 
-#include "main/SavedLogin.h"
+#include "run/SavedLogin.h"
 #include "tests/e2e/TerminalRun.h"
 
 namespace app::e2e {
@@ -29,7 +29,7 @@ TEST(Startup, ATransportErrorWaitsUnderTheVeilAndLogsInOnceTheNetworkIsBack) {
 
   run.app->settings.workUrl = service;
   ASSERT_TRUE(run.script({"net on", "wait 1500", R"(expect no-text "Нет связи")", "expect screen companies"}));
-  EXPECT_EQ(run.app->userToken, "demotoken5f1c2b7a9e");
+  EXPECT_EQ(run.app->terminal->userToken, "demotoken5f1c2b7a9e");
   EXPECT_EQ(run.requests("POST", "/auth").size(), 1u);
 }
 

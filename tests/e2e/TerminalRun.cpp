@@ -1,10 +1,10 @@
 #include "tests/e2e/TerminalRun.h"
 
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "view/ui/layer/ModalLayer.h"
-#include "main/Startup.h"
+#include "run/Startup.h"
 #include "tests/support/RunQueries.h"
-#include "view/screens/Screens.h"
+#include "view/screens/StartupParts.h"
 #include "view/screens/terminal/Terminal.h"
 
 namespace app::e2e {
@@ -48,7 +48,7 @@ TerminalRun::~TerminalRun() {
 }
 
 void TerminalRun::start() {
-  startup(*app, terminalParts());
+  startup(*app, startupParts());
   run(700);
 }
 

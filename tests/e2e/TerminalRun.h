@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "tests/support/HttpPeer.h"
 #include "tools/guestcard-peer/GuestcardPeer.h"
 

@@ -131,7 +131,7 @@ TEST(Visit, AQrCodeWithAQuestionMarkSendsItsSecondPart) {
                           R"(scan qr "card?LIVENTA-0001")", "wait 700", R"(expect notice "Заказ принят")"}));
   EXPECT_EQ(lastVisit(run)->form,
             (peers::Fields{{"tariff_id", "101"}, {"terminal_id", "12"}, {"qr_code", "LIVENTA-0001"}}));
-  EXPECT_EQ(run.app->scanId, "card?LIVENTA-0001");
+  EXPECT_EQ(run.app->terminal->scanId, "card?LIVENTA-0001");
   // Two "?" send the whole code, which the service does not know.
   ASSERT_TRUE(run.script({"tap 400 1100", "wait 300", R"(tap "Проход по карте")", "wait 700", R"(tap "QR-код")",
                           "wait 100", R"(scan qr "A?B?C")", "wait 700", R"(expect notice "Карта не найдена" critic)"}));

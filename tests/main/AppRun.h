@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "tests/support/HttpPeer.h"
 
 namespace app::test {

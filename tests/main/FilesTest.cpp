@@ -1,4 +1,4 @@
-#include "main/Files.h"
+#include "controller/file/Files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 
 #include <gtest/gtest.h>
 

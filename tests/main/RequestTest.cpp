@@ -1,4 +1,4 @@
-#include "main/Request.h"
+#include "run/Request.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST(DoRequest, SendsTheFourHeadersAndAnEmptyTokenBeforeLogin) {
 TEST(DoRequest, PostsByDefaultWithTheTokenAndHandsOverAnErrorStatusReply) {
   AppRun run;
   run.peer.on("POST", "/process/visit", {500, R"({"success":false,"message":"boom"})", "application/json"});
-  run.app->userToken = "tok-123";
+  run.app->terminal->userToken = "tok-123";
   std::vector<std::string> replies;
   doRequest(*run.app, "process/visit", Value{{"sum", "1 5"}}, "", [&](const std::string& r) { replies.push_back(r); });
   run.run(100);

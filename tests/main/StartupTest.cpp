@@ -2,9 +2,9 @@
 
 #include "AppRun.h"
 #include "controller/net/NetworkStatus.h"
-#include "main/Request.h"
-#include "main/SavedLogin.h"
-#include "main/Startup.h"
+#include "run/Request.h"
+#include "run/SavedLogin.h"
+#include "run/Startup.h"
 #include "model/crypto/Config.h"
 #include "tests/support/Files.h"
 #include "tests/support/RunQueries.h"
@@ -33,8 +33,8 @@ TEST(Startup, SavedLoginOfflineOpensCompaniesWithTheSavedToken) {
   startup(*run.app, {});
   run.run(700);
   EXPECT_EQ(run.screen(), "companies");
-  EXPECT_EQ(run.app->userToken, "saved-token");
-  EXPECT_EQ(run.app->userPass, "p&ss=1");
+  EXPECT_EQ(run.app->terminal->userToken, "saved-token");
+  EXPECT_EQ(run.app->terminal->userPass, "p&ss=1");
   EXPECT_TRUE(run.notices.said.empty());
 }
 
@@ -66,16 +66,16 @@ TEST(Startup, MakesTheSingletonsInTheirOrder) {
   App& a = *run.app;
   StartupParts parts;
   parts.makeBlockScreen = [&](App&) { seen.push_back("blockScreen"); };
-  parts.makeNfc = [&](App& app) { seen.push_back(!app.orders ? "nfc" : "nfc out of order"); };
+  parts.makeNfc = [&](App& app) { seen.push_back(!app.catalogue->orders ? "nfc" : "nfc out of order"); };
   parts.makeInf = [&](App& app) {
-    seen.push_back(app.orders && app.ITEMS && app.Cfg && app.Log && app.Sys && !app.itemObjects.empty() &&
-                           !app.connector && !app.Stat && !app.FB
+    seen.push_back(app.catalogue->orders && app.booking->ITEMS && app.Cfg && app.Log && app.Sys && !app.catalogue->itemObjects.empty() &&
+                           !app.catalogue->connector && !app.Stat && !app.FB
                        ? "Inf"
                        : "Inf out of order");
   };
   startup(a, parts);
   EXPECT_EQ(seen, (std::vector<std::string>{"blockScreen", "nfc", "Inf"}));
-  EXPECT_TRUE(a.connector && !a.dataController);
+  EXPECT_TRUE(a.catalogue->connector && !a.catalogue->dataController);
   EXPECT_TRUE(a.Stat && a.Thx && a.FB && a.Pinger);
   // No watched hosts here: the watcher exists and watches nothing.
   a.Pinger->check();
@@ -147,7 +147,7 @@ TEST(Startup, FirstStartCopiesTheGoodsListIntoTheDocuments) {
   auto stored = parseJson(testsup::readFile(run.rt->fs.path("items.json", eng::Dir::Documents)));
   ASSERT_TRUE(stored);
   EXPECT_EQ(*stored, *expected);
-  EXPECT_EQ(run.app->ITEMS_OBJ, *expected);
+  EXPECT_EQ(run.app->booking->ITEMS_OBJ, *expected);
 }
 
 TEST(Startup, KeepsTheGoodsListOfTheDocuments) {
@@ -155,7 +155,7 @@ TEST(Startup, KeepsTheGoodsListOfTheDocuments) {
   std::filesystem::create_directories(run.rt->fs.path("items.json", eng::Dir::Documents).parent_path());
   std::ofstream(run.rt->fs.path("items.json", eng::Dir::Documents)) << R"([{"name":"Чай","price":"120"}])";
   startup(*run.app, {});
-  EXPECT_EQ(run.app->ITEMS_OBJ, (Value::array({Value{{"name", "Чай"}, {"price", "120"}}})));
+  EXPECT_EQ(run.app->booking->ITEMS_OBJ, (Value::array({Value{{"name", "Чай"}, {"price", "120"}}})));
 }
 
 struct AuthCase {
@@ -186,7 +186,7 @@ TEST_P(StartupAuth, JudgesTheRepeatedLogin) {
   }
   // Neither outcome rewrites the saved login, and the saved token stays in use.
   EXPECT_EQ(testsup::readFile(run.rt->fs.path("id", eng::Dir::Documents)), idBefore);
-  EXPECT_EQ(run.app->userToken, "saved-token");
+  EXPECT_EQ(run.app->terminal->userToken, "saved-token");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -222,14 +222,14 @@ TEST(Startup, TransportErrorWaitsUnderTheVeilAndLogsInWhenTheNetworkIsBack) {
 
 TEST(Startup, DoLogoutKeepsTheLoginState) {
   AppRun run;
-  run.app->userToken = "t";
-  run.app->company = Value{{"name", "C"}};
+  run.app->terminal->userToken = "t";
+  run.app->terminal->company = Value{{"name", "C"}};
   doLogout(*run.app);
   run.run(600);
   EXPECT_EQ(run.screen(), "lobby");
   EXPECT_TRUE(run.notices.said.empty());
-  EXPECT_EQ(run.app->userToken, "t");
-  EXPECT_EQ(run.app->company["name"], "C");
+  EXPECT_EQ(run.app->terminal->userToken, "t");
+  EXPECT_EQ(run.app->terminal->company["name"], "C");
   doLogout(*run.app, "Зайдите, пожалуйста, заново");
   ASSERT_EQ(run.notices.said.size(), 1u);
   EXPECT_EQ(run.notices.said[0].kind, "critic");

@@ -1,7 +1,7 @@
 #include "view/ui/Shortcuts.h"
 
 #include "engine/anim/Easing.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/ImgButton.h"

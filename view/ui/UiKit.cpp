@@ -2,7 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Paint.h"
 #include "view/ui/content/Pic.h"

@@ -27,7 +27,7 @@ class NFCRun : public ::testing::Test {
 };
 
 TEST_F(NFCRun, StartUpSaysConnectedAndIgnoresTagsUntilWatched) {
-  makeNfc(*run.app);
+  run.app->nfc = makeNfc(*run.app);
   ASSERT_TRUE(run.app->nfc);
   run.run(100);
   ASSERT_EQ(run.notices.said.size(), 1u);
@@ -43,7 +43,7 @@ TEST_F(NFCRun, StartUpSaysConnectedAndIgnoresTagsUntilWatched) {
 
 TEST_F(NFCRun, AReaderThatCannotStartSaysTurnOnNfc) {
   reader().setUnavailable();
-  makeNfc(*run.app);
+  run.app->nfc = makeNfc(*run.app);
   run.run(100);
   ASSERT_EQ(run.notices.said.size(), 1u);
   EXPECT_EQ(run.notices.said[0].text, "Включите NFC");
@@ -53,7 +53,7 @@ TEST_F(NFCRun, AReaderThatCannotStartSaysTurnOnNfc) {
 
 TEST_F(NFCRun, NoReaderOnIos) {
   run.rt->system.facts().platform = "ios";
-  makeNfc(*run.app);
+  run.app->nfc = makeNfc(*run.app);
   run.run(100);
   EXPECT_FALSE(run.app->nfc);
   EXPECT_TRUE(run.notices.said.empty());
@@ -61,7 +61,7 @@ TEST_F(NFCRun, NoReaderOnIos) {
 }
 
 TEST_F(NFCRun, WatchReportsTheFirstGoodTagOnly) {
-  makeNfc(*run.app);
+  run.app->nfc = makeNfc(*run.app);
   run.run(100);
   std::vector<std::string> codes;
   run.app->nfc->watch([&](const std::string& code) { codes.push_back(code); });
@@ -80,7 +80,7 @@ TEST_F(NFCRun, WatchReportsTheFirstGoodTagOnly) {
 }
 
 TEST_F(NFCRun, StopAndDeathEndTheWatch) {
-  makeNfc(*run.app);
+  run.app->nfc = makeNfc(*run.app);
   run.run(100);
   int calls = 0;
   run.app->nfc->watch([&](const std::string&) { ++calls; });

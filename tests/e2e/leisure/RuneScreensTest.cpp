@@ -75,7 +75,7 @@ TEST(RuneLayout, ShowsTheLayoutAndLeadsToTheThrow) {
   ASSERT_TRUE(run.script({"open layout", "wait 700", "expect screen layout", R"(expect text "Руна дня")",
                           R"(expect text "Бросить руны")"}));
   run.shot("layout-1.png");
-  run.app->curRuneLayout = 2;
+  run.app->leisure->curRuneLayout = 2;
   ASSERT_TRUE(run.script({"open layout", "wait 700", R"(expect text "Три руны")"}));
   run.shot("layout-2.png");
   ASSERT_TRUE(run.script({R"(tap "Бросить руны")", "wait 700", "expect screen action"}));
@@ -92,11 +92,11 @@ TEST(RuneAction, ASingleRuneThrowOpensTheRune) {
   // A second tap while the screen changes throws nothing.
   ASSERT_TRUE(run.script({"tap @bag", "wait 50", "tap @bag", "wait 1500", "expect screen rune"}));
 
-  ASSERT_EQ(run.app->STONES.size(), 1u);
-  const std::string id = run.app->STONES[0].id;
-  EXPECT_EQ(run.app->CUR_RUNE, id);
-  ASSERT_TRUE(run.app->CUR_STONE);
-  EXPECT_EQ(run.app->CUR_STONE->id, id);
+  ASSERT_EQ(run.app->leisure->STONES.size(), 1u);
+  const std::string id = run.app->leisure->STONES[0].id;
+  EXPECT_EQ(run.app->leisure->CUR_RUNE, id);
+  ASSERT_TRUE(run.app->leisure->CUR_STONE);
+  EXPECT_EQ(run.app->leisure->CUR_STONE->id, id);
 
   auto log = logEntries(run, "Бросок руны");
   ASSERT_EQ(log.size(), 1u);
@@ -104,9 +104,9 @@ TEST(RuneAction, ASingleRuneThrowOpensTheRune) {
   EXPECT_EQ(log[0]["question"], "");
   ASSERT_EQ(log[0]["stones"].size(), 1u);
   // The log keeps the whole card, as drawn.
-  EXPECT_EQ(log[0]["stones"][0], nlohmann::json::parse(stoneRecord(run.app->STONES[0]).dump()));
+  EXPECT_EQ(log[0]["stones"][0], nlohmann::json::parse(stoneRecord(run.app->leisure->STONES[0]).dump()));
   EXPECT_EQ(log[0]["stones"][0]["id"], id);
-  EXPECT_EQ(log[0]["stones"][0]["color"], run.app->STONES[0].color);
+  EXPECT_EQ(log[0]["stones"][0]["color"], run.app->leisure->STONES[0].color);
   EXPECT_EQ(log[0]["stones"][0]["image"], "data/img/result/1runa/" + id + ".png");
   EXPECT_FALSE(log[0]["stones"][0]["text"].get<std::string>().empty());
 
@@ -136,16 +136,16 @@ TEST(RuneAction, AThrowThatDrawsNothingShowsNoCardNotTheLastOne) {
   testsup::LinkedResources res(LIVENTA_SOURCE_DIR);
   LeisureRun run(nlohmann::json::object(), LocalTime{2026, 3, 7, 10, 0, 0}, res.path());
   ASSERT_TRUE(run.script({"open action", "wait 700", "tap @bag", "wait 1500", "expect screen rune"}));
-  ASSERT_EQ(run.app->STONES.size(), 1u);
-  const Stone first(run.app->env, run.app->STONES[0].id);
+  ASSERT_EQ(run.app->leisure->STONES.size(), 1u);
+  const Stone first(run.app->env, run.app->leisure->STONES[0].id);
   ASSERT_TRUE(run.script({"wait 2500", "expect text \"" + first.header + "\""}));
   // A dictionary without runes: the next throw draws nothing.
   res.put("data/ru/_interface/dictionary.json", R"({"runes":[]})");
   ASSERT_TRUE(
       run.script({"open action", "wait 700", "tap @bag", "wait 1500", "expect screen rune", "wait 2500"}));
-  EXPECT_TRUE(run.app->STONES.empty());
-  EXPECT_EQ(run.app->CUR_RUNE, "");
-  EXPECT_FALSE(run.app->CUR_STONE);
+  EXPECT_TRUE(run.app->leisure->STONES.empty());
+  EXPECT_EQ(run.app->leisure->CUR_RUNE, "");
+  EXPECT_FALSE(run.app->leisure->CUR_STONE);
   EXPECT_TRUE(run.line("expect no-text \"" + first.header + "\""));
 }
 
@@ -164,20 +164,20 @@ TEST(RuneAction, TheQuestionGoesIntoTheLog) {
 
 TEST(RuneAction, TheSpreadOfThreeOpensTheRunes) {
   LeisureRun run;
-  run.app->curRuneLayout = 2;
+  run.app->leisure->curRuneLayout = 2;
   ASSERT_TRUE(run.script({"open action", "wait 700", "tap @bag", "wait 1500", "expect screen runes"}));
-  ASSERT_EQ(run.app->STONES.size(), 3u);
+  ASSERT_EQ(run.app->leisure->STONES.size(), 3u);
   std::string ids;
   for (size_t i = 0; i < 3; ++i) {
-    ids += (i ? ", " : "") + run.app->STONES[i].id;
+    ids += (i ? ", " : "") + run.app->leisure->STONES[i].id;
     for (size_t j = 0; j < 3; ++j)
       if (i != j) {
-        EXPECT_NE(run.app->STONES[i].id, run.app->STONES[j].id);
-        EXPECT_NE(run.app->STONES[i].id, twinOf(run.app->STONES[j].id));
+        EXPECT_NE(run.app->leisure->STONES[i].id, run.app->leisure->STONES[j].id);
+        EXPECT_NE(run.app->leisure->STONES[i].id, twinOf(run.app->leisure->STONES[j].id));
       }
   }
-  EXPECT_EQ(run.app->STONES[0].meaning, "Прошлое");
-  EXPECT_EQ(run.app->STONES[2].meaning, "Будущее");
+  EXPECT_EQ(run.app->leisure->STONES[0].meaning, "Прошлое");
+  EXPECT_EQ(run.app->leisure->STONES[2].meaning, "Будущее");
   bool found = false;
   for (auto& e : run.analytics()) found = found || e["event"] == "Бросок руны: " + ids;
   EXPECT_TRUE(found) << ids;
@@ -192,7 +192,7 @@ TEST(RuneAction, TheSpreadOfThreeOpensTheRunes) {
 TEST(RuneReading, AReversedRuneShowsItsPositionAndDotAnUprightOneNeither) {
   LeisureRun run;
   for (const std::string id : {"_ansuz", "ansuz"}) {
-    setCurrentStone(*run.app, id);
+    setCurrentStone(run.app->env, *run.app->leisure, id);
     ASSERT_TRUE(run.script({"open rune", "wait 2500"}));
     auto* list = run.rt->currentView()->find("list");
     ASSERT_NE(list, nullptr);
@@ -220,7 +220,7 @@ TEST(RuneReading, AReversedRuneShowsItsPositionAndDotAnUprightOneNeither) {
 
 TEST(RuneReading, TheShareButtonOpensTheSharePanel) {
   LeisureRun run;
-  setCurrentStone(*run.app, "fehu");
+  setCurrentStone(run.app->env, *run.app->leisure, "fehu");
   ASSERT_TRUE(run.script({"open rune", "wait 2500"}));
   // Scroll to the end, then tap the share button.
   auto* list = run.rt->currentView()->find("list");

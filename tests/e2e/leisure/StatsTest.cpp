@@ -73,7 +73,7 @@ TEST(Stats, WithoutADateTheHeaderShowsToday) {
 
 TEST(Stats, ADayWithRunsShowsTheSummaryAndTheRuns) {
   LeisureRun run;
-  auto& db = *run.app->resultsDB;
+  auto& db = *run.app->leisure->resultsDB;
   db.addResult(50, 0, 3661000, true, false, true, false, true);
   db.addResult(150, 2, 59999, false, true, true, true, false);
   db.addResult(50, 1, 120000, true, true, true, true, true);
@@ -96,15 +96,15 @@ TEST(Stats, ADayWithRunsShowsTheSummaryAndTheRuns) {
 
 TEST(Stats, WithoutWrongAnswersThereIsNoFailBlock) {
   LeisureRun run;
-  run.app->resultsDB->addResult(250, 0, 1000, true, true, true, true, true);
+  run.app->leisure->resultsDB->addResult(250, 0, 1000, true, true, true, true, true);
   ASSERT_TRUE(run.script({R"(open stats {"targ":"menu"})", "wait 700", R"(expect text "Тестов пройдено")",
                           R"(expect no-text "Ошибки")"}));
 }
 
 TEST(Stats, AllAbandonedSaysSoAboveTheRuns) {
   LeisureRun run;
-  run.app->resultsDB->addResult(50, 3, 10000, true, false, false, false, false);
-  run.app->resultsDB->addResult(350, 0, 20000, false, false, true, false, false);
+  run.app->leisure->resultsDB->addResult(50, 3, 10000, true, false, false, false, false);
+  run.app->leisure->resultsDB->addResult(350, 0, 20000, false, false, true, false, false);
   ASSERT_TRUE(run.script({R"(open stats {"targ":"menu"})", "wait 700", R"(tap "=")", "wait 300",
                           R"(expect text "Нет завершенных тестов.")", R"(expect text "350")"}));
   auto* runs = dynamic_cast<ScrollBox*>(run.rt->currentView()->find("runs"));
@@ -119,7 +119,7 @@ TEST(Stats, AllAbandonedSaysSoAboveTheRuns) {
 
 TEST(Stats, TheResetEmptiesTheShownDayThenTheQuoteShows) {
   LeisureRun run;
-  auto& db = *run.app->resultsDB;
+  auto& db = *run.app->leisure->resultsDB;
   db.addResult(50, 1, 5000, true, true, true, true, true);
   db.addFail(2, 2, "+");
   // Another day's run stays.
@@ -141,7 +141,7 @@ TEST(Stats, TheResetEmptiesTheShownDayThenTheQuoteShows) {
 
 TEST(DatePicker, TurnsFromJanuaryBackToDecemberWithThatYearsDays) {
   LeisureRun run({2026, 1, 20, 10, 0, 0});
-  auto& db = *run.app->resultsDB;
+  auto& db = *run.app->leisure->resultsDB;
   setLocalNow(*run.rt, {2025, 12, 15, 9, 0, 0});
   db.addResult(50, 0, 5000, true, true, true, true, true);
   setLocalNow(*run.rt, {2026, 1, 20, 10, 0, 0});

@@ -30,7 +30,7 @@ class RentalEstimateLayers : public ::testing::Test {
   void SetUp() override {
     // Over a screen without fields of its own (the lobby's would float above).
     ASSERT_TRUE(run.script({"wait 3000", "open stock", "wait 700"}));
-    state = std::make_unique<rental::Rental>(*run.app);
+    state = std::make_unique<rental::Rental>(*run.app, *run.app->saver);
     est->days = 10;
     est->price = 500;
     est->userPrice = 500;

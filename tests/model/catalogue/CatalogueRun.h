@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controller/db/DbRegistry.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/catalogue/CatalogueSettings.h"
 #include "model/catalogue/Connector.h"
 #include "model/catalogue/JsonData.h"
@@ -36,18 +36,18 @@ class CatalogueRun : public AppRun {
     app->dbs = std::make_unique<DbRegistry>(rt->trace);
     app->busy = &busy;
     auto words = CatalogueSettings::fromSettings(app->settings.raw);
-    app->connector = std::make_unique<Connector>(*app, server.url(),
+    app->catalogue->connector = std::make_unique<Connector>(*app, server.url(),
                                                  admin ? words.catalogueEditorWord : words.catalogueUserWord);
   }
-  ~CatalogueRun() { app->dataController.reset(); }
+  ~CatalogueRun() { app->catalogue->dataController.reset(); }
 
   std::string remote() const { return server.url() + "upload/config.json"; }
   // Loads from the source and runs until the data set reports (or 2 s of app time).
   JsonData& load(const std::string& source) {
     loadedCount = 0;
-    app->dataController = std::make_shared<JsonData>(*app, source, [this](JsonData&) { ++loadedCount; });
-    for (int i = 0; i < 60 && loadedCount == 0 && app->dataController->downloading(); ++i) run(100);
-    return *app->dataController;
+    app->catalogue->dataController = std::make_shared<JsonData>(*app, app->catalogue->connector.get(), source, [this](JsonData&) { ++loadedCount; });
+    for (int i = 0; i < 60 && loadedCount == 0 && app->catalogue->dataController->downloading(); ++i) run(100);
+    return *app->catalogue->dataController;
   }
   // Lets uploads and deletions reach the server.
   void settle() {

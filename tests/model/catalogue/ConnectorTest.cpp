@@ -12,7 +12,7 @@ namespace {
 
 struct ConnectorTest : ::testing::Test {
   CatalogueRun run{true};
-  Connector& c() { return *run.app->connector; }
+  Connector& c() { return *run.app->catalogue->connector; }
   std::optional<Value> body(const peers::Request& r) { return parseJson(r.body); }
 };
 
@@ -74,7 +74,7 @@ TEST_F(ConnectorTest, AWrongWordIsRefusedAndChangesNothing) {
 
 TEST(ConnectorRole, UserWordWithoutAdmin) {
   CatalogueRun run(false);
-  run.app->connector->delPic("x");
+  run.app->catalogue->connector->delPic("x");
   run.settle();
   EXPECT_EQ(run.server.calls().at(0).role, "user");
 }
@@ -87,9 +87,9 @@ TEST(ConnectorRole, ACustomerSignedEditorCallIsRefused) {
   const auto before = run.server.catalogue();
   const auto pictures = run.server.pictures();
   std::vector<std::optional<std::string>> got;
-  run.app->connector->uploadData(Value{{"content", Value::array()}});
-  run.app->connector->uploadPic("photo_1.jpg", [&](const std::optional<std::string>& id) { got.push_back(id); });
-  run.app->connector->delPic("rec1");
+  run.app->catalogue->connector->uploadData(Value{{"content", Value::array()}});
+  run.app->catalogue->connector->uploadPic("photo_1.jpg", [&](const std::optional<std::string>& id) { got.push_back(id); });
+  run.app->catalogue->connector->delPic("rec1");
   run.settle();
   EXPECT_EQ(run.server.catalogue(), before);
   EXPECT_EQ(run.server.pictures(), pictures);
@@ -151,7 +151,7 @@ TEST_P(ConnectorPicFailure, EndsWithTheOverlayDownAndANotice) {
   run.putDocument("photo_1.jpg", "bytes");
   GetParam().spoil(run);
   std::vector<std::optional<std::string>> got;
-  run.app->connector->uploadPic("photo_1.jpg",
+  run.app->catalogue->connector->uploadPic("photo_1.jpg",
                                 [&](const std::optional<std::string>& id) { got.push_back(id); });
   run.settle();
   ASSERT_EQ(got.size(), 1u);
@@ -211,7 +211,7 @@ TEST_F(ConnectorTest, DestroyedWithCallsInFlightRunsNothing) {
   int called = 0;
   c().uploadData(Value{{"content", Value::array()}});
   c().uploadPic("photo_1.jpg", [&](const std::optional<std::string>&) { ++called; });
-  run.app->connector.reset();
+  run.app->catalogue->connector.reset();
   run.run(1000);
   EXPECT_EQ(called, 0);
 }

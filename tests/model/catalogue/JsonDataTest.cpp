@@ -116,13 +116,13 @@ TEST(JsonDataLoad, UndecodableLocalFileCallsNothing) {
   run.putDocument("config.json", "{not json");
   run.load("config.json");
   EXPECT_EQ(run.loadedCount, 0);
-  EXPECT_FALSE(run.app->dataController->loaded());
+  EXPECT_FALSE(run.app->catalogue->dataController->loaded());
 }
 
 TEST(JsonDataLoad, DestroyedWhileDownloadingRunsNothing) {
   CatalogueRun run;
   int called = 0;
-  auto d = std::make_shared<JsonData>(*run.app, run.remote(), [&](JsonData&) { ++called; });
+  auto d = std::make_shared<JsonData>(*run.app, run.app->catalogue->connector.get(), run.remote(), [&](JsonData&) { ++called; });
   EXPECT_TRUE(run.busy.up);
   d.reset();
   EXPECT_FALSE(run.busy.up);

@@ -10,7 +10,7 @@ namespace {
 
 struct OrdersTest : ::testing::Test {
   CatalogueRun run;
-  Orders orders{*run.app, DateTriple{5, 3, 2026}};
+  Orders orders{*run.app, run.app->dbs.get(), DateTriple{5, 3, 2026}};
 };
 
 TEST_F(OrdersTest, SameGoodTwiceGivesTwoLinesAndDelRemovesTheFirst) {
@@ -43,7 +43,7 @@ class OrdersSums : public ::testing::TestWithParam<SumCase> {};
 
 TEST_P(OrdersSums, LineTextAndSum) {
   CatalogueRun run;
-  Orders orders(*run.app);
+  Orders orders(*run.app, run.app->dbs.get());
   orders.add("g", "Цезарь", {"c.jpg"}, GetParam().price, GetParam().count, 12);
   auto table = orders.getTable();
   ASSERT_EQ(table.size(), 1u);
@@ -130,7 +130,7 @@ TEST(OrdersDate, MonthNames) {
 
 TEST(OrdersLoad, NothingWithoutAFile) {
   CatalogueRun run;
-  Orders orders(*run.app);
+  Orders orders(*run.app, run.app->dbs.get());
   EXPECT_FALSE(orders.load());
 }
 

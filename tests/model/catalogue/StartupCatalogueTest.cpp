@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/Startup.h"
+#include "run/Startup.h"
 #include "model/catalogue/Connector.h"
 #include "model/catalogue/Orders.h"
 #include "model/catalogue/itemObjects.h"
@@ -20,14 +20,14 @@ TEST_P(StartupCatalogue, MakesTheBasketAndTheUploadClientWithTheRole) {
   run.app->settings.admin = GetParam();
   startup(*run.app, {});
   EXPECT_TRUE(std::filesystem::exists(run.rt->fs.path("settings.db", eng::Dir::Documents)));
-  ASSERT_TRUE(run.app->orders);
-  EXPECT_TRUE(run.app->orders->records.empty());
-  EXPECT_EQ(run.app->itemObjects.size(), 14u);
-  EXPECT_EQ(itemWord(run.app->itemObjects, 12), "250гр");
-  EXPECT_FALSE(run.app->dataController);
-  ASSERT_TRUE(run.app->connector);
-  EXPECT_EQ(run.app->connector->endpoint(), server.url() + "api.php");
-  run.app->connector->delPic("probe");
+  ASSERT_TRUE(run.app->catalogue->orders);
+  EXPECT_TRUE(run.app->catalogue->orders->records.empty());
+  EXPECT_EQ(run.app->catalogue->itemObjects.size(), 14u);
+  EXPECT_EQ(itemWord(run.app->catalogue->itemObjects, 12), "250гр");
+  EXPECT_FALSE(run.app->catalogue->dataController);
+  ASSERT_TRUE(run.app->catalogue->connector);
+  EXPECT_EQ(run.app->catalogue->connector->endpoint(), server.url() + "api.php");
+  run.app->catalogue->connector->delPic("probe");
   for (int i = 0; i < 50 && run.rt->http.inFlight(); ++i) run.run(50);
   ASSERT_EQ(server.calls().size(), 1u);
   EXPECT_EQ(server.calls()[0].role, GetParam() ? "editor" : "user");

@@ -26,7 +26,7 @@ class ResultsTest : public ::testing::Test {
   AppRun run;
   std::time_t now = jan25();
   Results make() {
-    return Results(*run.app, [this] { return now; });
+    return Results(*run.app, run.app->dbs.get(), [this] { return now; });
   }
 };
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/leisure/Cites.h"
 #include "model/leisure/Stone.h"
 #include "model/leisure/Stones.h"
@@ -77,11 +77,11 @@ TEST_F(RunesTest, MissingFileAndRefusedIds) {
 }
 
 TEST_F(RunesTest, CurrentStoneIsTheRunsState) {
-  const Stone& s = setCurrentStone(*app, "_fehu");
-  EXPECT_EQ(app->CUR_RUNE, "_fehu");
-  ASSERT_TRUE(app->CUR_STONE);
-  EXPECT_EQ(&s, app->CUR_STONE.get());
-  EXPECT_EQ(app->CUR_STONE->header, "Феху");
+  const Stone& s = setCurrentStone(app->env, *app->leisure, "_fehu");
+  EXPECT_EQ(app->leisure->CUR_RUNE, "_fehu");
+  ASSERT_TRUE(app->leisure->CUR_STONE);
+  EXPECT_EQ(&s, app->leisure->CUR_STONE.get());
+  EXPECT_EQ(app->leisure->CUR_STONE->header, "Феху");
 }
 
 TEST_F(RunesTest, QuotesAreTheNonEmptyLines) {
@@ -136,10 +136,10 @@ TEST_F(RunesTest, UnknownLayoutsAnswerNothingWithAConsoleLine) {
 }
 
 TEST_F(RunesTest, StonesKeepsTheLayoutsInTheRunsState) {
-  const auto set = Stones(*app, 1);
+  const auto set = Stones(app->env, *app->leisure, 1);
   EXPECT_EQ(set.size(), 3u);
-  ASSERT_TRUE(app->runeLayouts.is_array());
-  EXPECT_EQ(app->runeLayouts.size(), 2u);
+  ASSERT_TRUE(app->leisure->runeLayouts.is_array());
+  EXPECT_EQ(app->leisure->runeLayouts.size(), 2u);
   EXPECT_TRUE(console("@ Stone. 1"));
 }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "tests/support/HttpPeer.h"
 #include "tests/support/RunQueries.h"
 

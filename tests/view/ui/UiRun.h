@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "tests/support/HttpPeer.h"
 #include "tests/support/RunQueries.h"
 

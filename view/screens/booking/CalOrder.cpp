@@ -1,6 +1,6 @@
 #include "view/screens/booking/CalOrder.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "model/booking/BookingMail.h"
 #include "model/booking/Vocabulary.h"
 #include "view/ui/cont/Stepper.h"

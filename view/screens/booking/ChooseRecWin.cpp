@@ -1,6 +1,6 @@
 #include "view/screens/booking/ChooseRecWin.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Money.h"
 #include "main/Narrow.h"
 #include "model/booking/Goods.h"

@@ -1,7 +1,7 @@
 #include "view/screens/booking/Day.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/booking/Orders.h"
 #include "model/booking/Vocabulary.h"
 #include "view/screens/booking/Place.h"
@@ -49,8 +49,8 @@ Day::Day(App& app, DateTriple date, Done done) : Window(app, "Day"), date_(date)
 
 std::set<int> Day::litRooms() const {
   std::set<int> out;
-  if (!app_.ORDERS) return out;
-  for (const auto& o : app_.ORDERS->getDayOrders(date_))
+  if (!app_.booking->ORDERS) return out;
+  for (const auto& o : app_.booking->ORDERS->getDayOrders(date_))
     if (roomAt(o->place[0])) out.insert(o->place[0]);
   return out;
 }

@@ -1,7 +1,7 @@
 #include "view/screens/booking/EditCountCommentWin.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Money.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/text/TextField.h"

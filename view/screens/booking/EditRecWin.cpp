@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Money.h"
 #include "main/Narrow.h"
 #include "model/booking/Goods.h"

@@ -1,8 +1,8 @@
 #include "view/screens/booking/GoodsList.h"
 
 #include "controller/file/File.h"
-#include "main/App.h"
-#include "main/Files.h"
+#include "run/App.h"
+#include "controller/file/Files.h"
 #include "model/booking/Goods.h"
 #include "view/screens/booking/EditRecWin.h"
 #include "view/screens/booking/Recordset.h"
@@ -23,12 +23,12 @@ GoodsList::GoodsList(App& app) : Window(app, "GoodsList") {
   });
 
   std::optional<Value> items;
-  if (app_.ITEMS) items = app_.ITEMS->load();
+  if (app_.booking->ITEMS) items = app_.booking->ITEMS->load();
   if (!items) return;  // neither the documents nor the resources have one
   bool changed = false;
   Value list = goodsFromValue(*items, &changed).value_or(Value::array());
   keepAside_ = changed;
-  app_.ITEMS_OBJ = list;
+  app_.booking->ITEMS_OBJ = list;
   std::vector<RecPtr> recs;
   for (auto& r : list) recs.push_back(std::make_shared<Value>(r));
   auto set =
@@ -41,8 +41,8 @@ GoodsList::GoodsList(App& app) : Window(app, "GoodsList") {
 }
 
 Value GoodsList::event(const RecordsetEvent& ev) {
-  if (ev.name == "newHeader") return newHeader(app_.ITEMS_OBJ);
-  if (ev.name == "newRec") return newEntry(app_.ITEMS_OBJ);
+  if (ev.name == "newHeader") return newHeader(app_.booking->ITEMS_OBJ);
+  if (ev.name == "newRec") return newEntry(app_.booking->ITEMS_OBJ);
   if (ev.name == "secondField") return "";
   if (ev.name == "openRec" && ev.rec) {
     auto done = ev.done;
@@ -52,13 +52,13 @@ Value GoodsList::event(const RecordsetEvent& ev) {
     return Value();
   }
   if (ev.name == "save") {
-    app_.ITEMS_OBJ = ev.arg;
-    if (!app_.ITEMS) return Value();
+    app_.booking->ITEMS_OBJ = ev.arg;
+    if (!app_.booking->ITEMS) return Value();
     if (keepAside_) {
-      if (!keepAside(app_.env, app_.ITEMS->name(), "GoodsList")) return Value();
+      if (!keepAside(app_.env, app_.booking->ITEMS->name(), "GoodsList")) return Value();
       keepAside_ = false;
     }
-    app_.ITEMS->save(ev.arg);
+    app_.booking->ITEMS->save(ev.arg);
   } else if (ev.name == "refresh") {
     if (scroll_) scroll_->update();
   } else if (ev.name == "toEnd") {

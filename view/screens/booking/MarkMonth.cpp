@@ -1,6 +1,6 @@
 #include "view/screens/booking/MarkMonth.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "model/booking/Orders.h"
 #include "view/ui/cont/Calendar.h"
 
@@ -9,7 +9,7 @@ namespace app::booking {
 void markMonth(App& app, BookingViews& views, Calendar& cal) {
   views.currentMonthClip = &cal;
   for (int d = 1; d <= cal.getCount(); ++d) {
-    bool booked = app.ORDERS && !app.ORDERS->getDayOrders(DateTriple{d, cal.month, cal.year}).empty();
+    bool booked = app.booking->ORDERS && !app.booking->ORDERS->getDayOrders(DateTriple{d, cal.month, cal.year}).empty();
     if (booked)
       cal.markDay(d);
     else

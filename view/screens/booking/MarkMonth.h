@@ -9,7 +9,7 @@ class Calendar;
 
 namespace app::booking {
 
-// What the booking views share for a run (kept in app.keep).
+// What the booking views share for a run (in the feature's state).
 struct BookingViews {
   // The month calendar marked last: the views that change bookings mark it again.
   eng::Weak<Calendar> currentMonthClip;

@@ -1,6 +1,6 @@
 #include "view/screens/booking/MenuBrowse.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "model/booking/Goods.h"
 #include "view/screens/booking/ChooseRecWin.h"
 #include "view/screens/booking/Recordset.h"
@@ -21,8 +21,8 @@ MenuBrowse::MenuBrowse(App& app, Done done, ChosenIds chosen)
     if (auto* s = self.get()) s->close();
   });
   std::vector<RecPtr> recs;
-  if (app_.ITEMS_OBJ.is_array())
-    for (const auto& r : app_.ITEMS_OBJ) recs.push_back(std::make_shared<Value>(r));
+  if (app_.booking->ITEMS_OBJ.is_array())
+    for (const auto& r : app_.booking->ITEMS_OBJ) recs.push_back(std::make_shared<Value>(r));
   std::vector<Value> excluded = chosen_ ? *chosen_ : std::vector<Value>{};
   auto set = std::make_unique<Recordset>(
       app_, cw, std::move(recs), cw / 12,

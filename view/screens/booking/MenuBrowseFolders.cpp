@@ -1,6 +1,6 @@
 #include "view/screens/booking/MenuBrowseFolders.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "view/screens/booking/ChooseRecWin.h"
 #include "view/ui/cont/ScrollBox.h"
 #include "view/ui/text/Text.h"

@@ -1,6 +1,6 @@
 #include "view/screens/booking/MenuList.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Money.h"
 #include "model/booking/BookingOrder.h"
 #include "model/booking/Goods.h"
@@ -48,7 +48,7 @@ Value MenuList::event(const RecordsetEvent& ev) {
   eng::Weak<MenuList> self = this;
   if (ev.name == "newRecWin") {
     chooser_ = &openWindow<MenuBrowseFolders>(
-        host(), app_, app_.ITEMS_OBJ,
+        host(), app_, app_.booking->ITEMS_OBJ,
         [self](const std::string&, const MenuChoice& c) {
           if (auto* s = self.get()) s->added(c);
         },

@@ -4,9 +4,9 @@
 
 #include "controller/net/Mailer.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Money.h"
-#include "main/Request.h"
+#include "run/Request.h"
 #include "model/booking/BookingMail.h"
 #include "model/booking/BookingPrint.h"
 #include "model/booking/BookingSettings.h"

@@ -3,7 +3,7 @@
 #include "controller/clock/Clock.h"
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Dates.h"
 #include "main/DisplayHelpers.h"
 #include "model/booking/Vocabulary.h"
@@ -112,8 +112,8 @@ Place::Place(App& app, DateTriple date, int room, Done done)
   bx.y = 10;
   bar_ = &insert(std::move(bar), "moveBar");
 
-  if (app_.ORDERS)
-    for (const auto& o : app_.ORDERS->getDayOrders(date_))
+  if (app_.booking->ORDERS)
+    for (const auto& o : app_.booking->ORDERS->getDayOrders(date_))
       if (o->place[0] == room_ && o->isRoomBooking()) drawBlock(o);
 }
 
@@ -170,7 +170,7 @@ void Place::newBooking(int r1, int r2, int c) {
   auto o = std::make_shared<BookingOrder>();
   o->ver = 2;
   o->date = date_;
-  o->id = app_.ORDERS ? app_.ORDERS->newId(date_) : 0;
+  o->id = app_.booking->ORDERS ? app_.booking->ORDERS->newId(date_) : 0;
   o->pos = std::array<int, 2>{r1, c};
   o->time = {timeAt(r1)->hour, timeAt(r1)->minute};
   o->time2 = std::array<int, 2>{timeAt(r2)->hour, timeAt(r2)->minute};
@@ -229,8 +229,8 @@ void Place::openForm(const OrderPtr& order, bool isNew) {
 }
 
 void Place::store(const OrderPtr& o) {
-  if (!app_.ORDERS) return;
-  bool saved = app_.ORDERS->holds(o->date, o->id) ? app_.ORDERS->updateOrder(o) : app_.ORDERS->addNewOrder(o);
+  if (!app_.booking->ORDERS) return;
+  bool saved = app_.booking->ORDERS->holds(o->date, o->id) ? app_.booking->ORDERS->updateOrder(o) : app_.booking->ORDERS->addNewOrder(o);
   if (!saved) notSaved();
 }
 
@@ -243,7 +243,7 @@ void Place::result(const OrderPtr& o, const std::string& action) {
   double W = L.getScreenW(), H = L.getScreenH();
   if (action == "delete") {
     // Out of storage now: the fly-off is only the look of it.
-    if (app_.ORDERS && !app_.ORDERS->updateOrder(o, true)) notSaved();
+    if (app_.booking->ORDERS && !app_.booking->ORDERS->updateOrder(o, true)) notSaved();
     blocks_.erase(o->id);
     if (!b) return;
     eng::Weak<eng::Group> gone = b;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/booking/Vocabulary.h"
 #include "view/screens/booking/PosunaOrder.h"
 #include "view/ui/content/Pic.h"
@@ -55,8 +55,8 @@ PlacePic::PlacePic(App& app, DateTriple date, int room, Done done)
   plan.x = (W - kPlanW * k) / 2;
   plan.y = 100 + (H - 100 - kPlanH * k) / 2;
 
-  if (app_.ORDERS)
-    for (const auto& o : app_.ORDERS->getDayOrders(date_))
+  if (app_.booking->ORDERS)
+    for (const auto& o : app_.booking->ORDERS->getDayOrders(date_))
       if (o->place[0] == room_ && !o->hours && seatAt(o->place[1])) look(o->place[1], o);
 }
 
@@ -85,13 +85,13 @@ void PlacePic::bump(int number) {
 
 void PlacePic::tapSeat(int number) {
   const Seat* seat = seatAt(number);
-  if (!seat || !app_.ORDERS) return;
+  if (!seat || !app_.booking->ORDERS) return;
   OrderPtr order = bookingOf(number);
   bool isNew = !order;
   if (isNew) {
     order = std::make_shared<BookingOrder>();
     order->date = date_;
-    order->id = app_.ORDERS->newId(date_);
+    order->id = app_.booking->ORDERS->newId(date_);
     order->time = {0, 0};
     order->event = 1;
     order->place = {room_, number};
@@ -107,7 +107,7 @@ void PlacePic::tapSeat(int number) {
 }
 
 void PlacePic::result(const OrderPtr& order, const std::string& action, bool isNew) {
-  auto& store = *app_.ORDERS;
+  auto& store = *app_.booking->ORDERS;
   int number = order->place[1];
   bool saved = true;
   if (action == "delete") {

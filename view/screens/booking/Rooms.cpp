@@ -1,10 +1,10 @@
 #include "view/screens/booking/Rooms.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Layout.h"
 #include "main/Narrow.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "model/booking/Vocabulary.h"
 #include "view/screens/booking/Day.h"
 #include "view/screens/booking/GoodsList.h"

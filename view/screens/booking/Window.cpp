@@ -1,6 +1,6 @@
 #include "view/screens/booking/Window.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"

@@ -2,11 +2,11 @@
 
 #include "engine/display/Picture.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Files.h"
+#include "run/App.h"
+#include "controller/file/Files.h"
 #include "main/Layout.h"
-#include "main/Navigation.h"
-#include "main/Request.h"
+#include "run/Navigation.h"
+#include "run/Request.h"
 #include "model/leisure/Results.h"
 #include "view/screens/catalogue/CategoryInfo.h"
 #include "view/screens/catalogue/DataBrowser.h"
@@ -35,7 +35,7 @@ DataBrowser* CatalogueScreen::browser() const {
 
 void CatalogueScreen::create(eng::Group& view, const nlohmann::json&) {
   view_ = &view;
-  if (app_.resultsDB) app_.resultsDB->addScore("init");
+  if (app_.leisure->resultsDB) app_.leisure->resultsDB->addScore("init");
   auto L = uikit::layoutOf(app_);
   const double W = L.getScreenW(), H = L.getScreenH();
   if (dressing_ == Dressing::Catalog) {
@@ -133,9 +133,9 @@ void CatalogueScreen::loadCatalogue() {
   };
   std::shared_ptr<JsonData> d;
   if (isOnline(app_)) {
-    d = std::make_shared<JsonData>(app_, app_.settings.storageUrl + JsonData::kFile, onLoaded);
+    d = std::make_shared<JsonData>(app_, app_.catalogue->connector.get(), app_.settings.storageUrl + JsonData::kFile, onLoaded);
   } else if (fileExists(app_.env, JsonData::kFile)) {
-    d = std::make_shared<JsonData>(app_, JsonData::kFile, onLoaded);
+    d = std::make_shared<JsonData>(app_, app_.catalogue->connector.get(), JsonData::kFile, onLoaded);
   } else {
     // Without a network and a local copy: the first-run veil, then again.
     if (app_.blockScreen)
@@ -145,7 +145,7 @@ void CatalogueScreen::loadCatalogue() {
     return;
   }
   *made = d;
-  app_.dataController = d;
+  app_.catalogue->dataController = d;
   if (*early) loaded(d);
 }
 
@@ -191,8 +191,8 @@ void CatalogueScreen::back_action() {
 
 void CatalogueScreen::add_action() {
   auto* b = browser();
-  if (!b || !app_.dataController) return;
-  Value fields = {{"id", app_.dataController->uniqueId(90000000)},
+  if (!b || !app_.catalogue->dataController) return;
+  Value fields = {{"id", app_.catalogue->dataController->uniqueId(90000000)},
                   {"isActive", "0"},
                   {"icon", Value::array({app_.settings.defaultIconUrl})},
                   {"content", Value::array()},
@@ -208,7 +208,7 @@ void CatalogueScreen::add_action() {
   }
   b->add(entry);
   // Stored at once, hidden, as the card stores it when it opens.
-  app_.dataController->store();
+  app_.catalogue->dataController->store();
 }
 
 void CatalogueScreen::showObjectInfo(const RecordPtr& entry, bool section, bool isNew) {

@@ -1,7 +1,7 @@
 #include "view/screens/catalogue/CategoryInfo.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "main/PicNames.h"
 #include "model/catalogue/JsonData.h"
@@ -98,8 +98,8 @@ CategoryInfo::CategoryInfo(App& app, Value s, OnResult onResult, bool)
 }
 
 void CategoryInfo::store() {
-  if (app_.dataController && section.contains("id"))
-    app_.dataController->update(toText(section["id"]), section);
+  if (app_.catalogue->dataController && section.contains("id"))
+    app_.catalogue->dataController->update(toText(section["id"]), section);
 }
 
 void CategoryInfo::setOnSale(bool on, bool quiet) {
@@ -130,8 +130,8 @@ void CategoryInfo::askDelete() {
       [self](int pressed) {
         auto* c = self.get();
         if (!c || c->isClosing() || pressed != 1) return;
-        if (c->app_.dataController)
-          c->app_.dataController->update(toText(c->section["id"]), Value::object(), true);
+        if (c->app_.catalogue->dataController)
+          c->app_.catalogue->dataController->update(toText(c->section["id"]), Value::object(), true);
         if (c->onResult_) c->onResult_("del", c->section, true);
         c->closeCard();
       },

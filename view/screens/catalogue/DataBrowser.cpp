@@ -1,7 +1,7 @@
 #include "view/screens/catalogue/DataBrowser.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "view/screens/catalogue/ListRec.h"
 #include "view/ui/UiKit.h"

@@ -1,6 +1,6 @@
 #include "view/screens/catalogue/ListRec.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "main/Texts.h"
 #include "model/catalogue/itemObjects.h"
@@ -30,7 +30,7 @@ std::string priceLine(const App& app, const Value& entry, std::optional<int> cou
     return std::to_string(*count) + " x" + price + " = " + numberText(sum) + " руб.";
   }
   auto it = entry.find("item");
-  std::string word = it == entry.end() ? "" : itemWord(app.itemObjects, toNumber(*it).value_or(0));
+  std::string word = it == entry.end() ? "" : itemWord(app.catalogue->itemObjects, toNumber(*it).value_or(0));
   return word + " • " + price + " ₽";
 }
 

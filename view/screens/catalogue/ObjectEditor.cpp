@@ -1,7 +1,7 @@
 #include "view/screens/catalogue/ObjectEditor.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "main/Narrow.h"
 #include "view/screens/catalogue/PictureUpload.h"
@@ -19,7 +19,7 @@ namespace {
 
 Value unitLabels(const App& app) {
   Value l = Value::array();
-  for (const auto& w : app.itemObjects) l.push_back(w);
+  for (const auto& w : app.catalogue->itemObjects) l.push_back(w);
   return l;
 }
 

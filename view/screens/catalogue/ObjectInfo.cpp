@@ -2,7 +2,7 @@
 
 #include "engine/data/Random.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "main/Narrow.h"
 #include "model/catalogue/JsonData.h"
@@ -54,7 +54,7 @@ ObjectInfo::ObjectInfo(App& app, BasketLine l, OnLine onLine)
 
 std::string ObjectInfo::unitWord() const {
   auto it = good.find("item");
-  return it == good.end() ? "" : itemWord(app_.itemObjects, toNumber(*it).value_or(0));
+  return it == good.end() ? "" : itemWord(app_.catalogue->itemObjects, toNumber(*it).value_or(0));
 }
 
 void ObjectInfo::buildCustomer() {
@@ -161,12 +161,12 @@ void ObjectInfo::buy() {
   // The stepper starts whole and steps by one within 1..9000.
   const int count = stepper_ ? static_cast<int>(stepper_->getValue()) : 1;
   if (app_.Inf) app_.Inf->say("Заказ добавлен в корзину");
-  if (app_.orders) {
+  if (app_.catalogue->orders) {
     std::vector<std::string> icon;
     if (auto it = good.find("icon"); it != good.end() && it->is_array())
       for (const auto& p : *it) icon.push_back(toText(p));
     const int item = narrow<int>(toNumber(good.value("item", Value(1))).value_or(1)).value_or(1);
-    app_.orders->add(entryText(good, "id"), entryText(good, "name"), icon, good.value("price", Value(0)),
+    app_.catalogue->orders->add(entryText(good, "id"), entryText(good, "name"), icon, good.value("price", Value(0)),
                      count, item);
   }
   App& a = app_;
@@ -325,7 +325,7 @@ void ObjectInfo::setOnSale(bool on, bool quiet) {
 }
 
 void ObjectInfo::store() {
-  if (app_.dataController && good.contains("id")) app_.dataController->update(entryText(good, "id"), good);
+  if (app_.catalogue->dataController && good.contains("id")) app_.catalogue->dataController->update(entryText(good, "id"), good);
 }
 
 void ObjectInfo::showMore(bool show) {
@@ -345,7 +345,7 @@ void ObjectInfo::askDelete() {
         auto* s = self.get();
         if (!s || s->isClosing() || pressed != 1) return;
         const std::string id = entryText(s->good, "id");
-        if (s->app_.dataController) s->app_.dataController->update(id, Value::object(), true);
+        if (s->app_.catalogue->dataController) s->app_.catalogue->dataController->update(id, Value::object(), true);
         auto cb = s->onResult_;
         Value g = s->good;
         s->closeCard();
@@ -358,7 +358,7 @@ void ObjectInfo::makeClone() {
   if (isClosing()) return;
   Value clone = good;
   clone["oldId"] = entryText(good, "id");
-  clone["id"] = app_.dataController ? app_.dataController->uniqueId(9999999999LL)
+  clone["id"] = app_.catalogue->dataController ? app_.catalogue->dataController->uniqueId(9999999999LL)
                                     : "rec" + std::to_string(eng::randomInt(1, 9999999999LL));
   clone["isActive"] = "0";
   // A list of its own with the same picture names.

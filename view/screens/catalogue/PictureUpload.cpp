@@ -1,7 +1,7 @@
 #include "view/screens/catalogue/PictureUpload.h"
 
-#include "main/App.h"
-#include "main/Files.h"
+#include "run/App.h"
+#include "controller/file/Files.h"
 #include "main/PicNames.h"
 #include "model/catalogue/Connector.h"
 #include "view/ui/content/Pic.h"
@@ -45,8 +45,8 @@ void replacePicture(App& app, Pic* pic, std::function<void(const std::string& na
             if (!id) fileDelete(a->env, f);
             if (!(eng::boundToOwner(owner) && owner.expired())) report(id);
           };
-          if (a->connector)
-            a->connector->uploadPic(f, std::move(done));
+          if (a->catalogue->connector)
+            a->catalogue->connector->uploadPic(f, std::move(done));
           else
             done(std::nullopt);
         },

@@ -4,9 +4,9 @@
 
 #include "engine/display/Picture.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "model/leisure/Results.h"
 #include "view/screens/catalogue/ListRec.h"
 #include "view/screens/catalogue/ObjectInfo.h"
@@ -34,7 +34,7 @@ Value Basket::rowData(const BasketRecord& l) const {
 
 void Basket::create(eng::Group& view, const nlohmann::json&) {
   view_ = &view;
-  if (app_.resultsDB) app_.resultsDB->addScore("init");
+  if (app_.leisure->resultsDB) app_.leisure->resultsDB->addScore("init");
   auto L = uikit::layoutOf(app_);
   const double W = L.getScreenW(), H = L.getScreenH();
   auto grad = std::make_unique<eng::Rect>(W, H);
@@ -45,7 +45,7 @@ void Basket::create(eng::Group& view, const nlohmann::json&) {
     bg->setHeight(H);
     uikit::add(view, std::move(bg), "bg");
   }
-  Orders* orders = app_.orders.get();
+  Orders* orders = app_.catalogue->orders.get();
   auto& header = uikit::add(view,
                             std::make_unique<TextBar>(app_, W, 200, orders ? totalText(*orders) : "0 руб.",
                                                       "mainHeaderCheck", "mainHeaderBgColorBasket"),
@@ -98,7 +98,7 @@ void Basket::create(eng::Group& view, const nlohmann::json&) {
 void Basket::refresh() {
   auto* v = view_.get();
   if (!v) return;
-  Orders* orders = app_.orders.get();
+  Orders* orders = app_.catalogue->orders.get();
   const bool empty = !orders || orders->records.empty();
   if (auto* h = header_.get()) h->setText(orders ? totalText(*orders) : "0 руб.");
   if (auto* b = orderBtn_.get()) {
@@ -122,7 +122,7 @@ void Basket::refresh() {
 }
 
 void Basket::basket_cb(const std::string& action, const BasketLine& line) {
-  Orders* orders = app_.orders.get();
+  Orders* orders = app_.catalogue->orders.get();
   if (!orders || !line) return;
   auto* list = list_.get();
   if (action == "delete") {

@@ -5,11 +5,11 @@
 #include "controller/net/Mailer.h"
 #include "engine/host/Runtime.h"
 #include "engine/native/Utf8.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Encoding.h"
 #include "main/Layout.h"
-#include "main/Navigation.h"
-#include "main/Request.h"
+#include "run/Navigation.h"
+#include "run/Request.h"
 #include "model/catalogue/Orders.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
@@ -101,10 +101,10 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
 
   std::vector<Table::Row> rows;
   double total = 0;
-  if (app_.orders) {
-    for (const auto& [line, sum] : app_.orders->getTable())
+  if (app_.catalogue->orders) {
+    for (const auto& [line, sum] : app_.catalogue->orders->getTable())
       rows.emplace_back(line, numberText(sum) + " руб.");
-    total = app_.orders->getTotal();
+    total = app_.catalogue->orders->getTotal();
   }
   list.add(std::make_unique<Table>(app_, cw, rows, 10, "tableText", "tableRecBg", 0.5, 20, 20), "table", true,
            60);
@@ -161,8 +161,8 @@ void CheckoutScreen::checkFields() {
   if (!b) return;
   const std::string name = text(name_), phone = text(phone_), address = text(address_);
   const size_t digits = eng::utf8::count(phone);
-  const bool ok = !name.empty() && !address.empty() && (digits == 11 || digits == 12) && app_.orders &&
-                  !app_.orders->records.empty() && !sending_;
+  const bool ok = !name.empty() && !address.empty() && (digits == 11 || digits == 12) && app_.catalogue->orders &&
+                  !app_.catalogue->orders->records.empty() && !sending_;
   if (ok)
     b->enable();
   else
@@ -178,17 +178,17 @@ void CheckoutScreen::send() {
     db->set("userAddress", address);
     db->set("order", "Имя: " + name + "\nТелефон: " + phone + "\n" + address);
   }
-  if (!app_.orders) return;
-  app_.orders->save();
+  if (!app_.catalogue->orders) return;
+  app_.catalogue->orders->save();
   // Off from the tap until the relay answers: a double tap sends one mail.
   sending_ = true;
   checkFields();
-  const double total = app_.orders->getTotal();
+  const double total = app_.catalogue->orders->getTotal();
   auto token = lifeToken();
   App* a = &app_;
   // The run's sender: the order goes even when the user leaves at once.
   runMailer(app_).sendMail(mailSubject(name, address, total),
-                           mailBody(name, phone, address, total, app_.orders->getHTML()),
+                           mailBody(name, phone, address, total, app_.catalogue->orders->getHTML()),
                            [this, a, token](const std::string& reply) {
                              if (!token.expired() && !leaving_) return sent(reply);
                              sentAway(*a, reply);

@@ -3,7 +3,7 @@
 #include "controller/gesture/Swipe.h"
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "model/leisure/Results.h"
 #include "view/ui/UiKit.h"
@@ -69,8 +69,8 @@ void DatePicker::build(std::optional<double> slideFromX) {
       },
       month, year);
   // The marked days are those of the month and year shown.
-  if (app_.resultsDB) {
-    const Value days = app_.resultsDB->getActiveDays(month, year);
+  if (app_.leisure->resultsDB) {
+    const Value days = app_.leisure->resultsDB->getActiveDays(month, year);
     if (days.is_array())
       for (auto& d : days) cal->setDay(d.value("day", Value("")));
   }

@@ -1,6 +1,6 @@
 #include "view/screens/leisure/Descr.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/text/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include "main/DisplayHelpers.h"
 #include "main/Layout.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/ButtonPic.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Value.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/text/Text.h"

@@ -3,7 +3,7 @@
 #include "controller/info/Flurry.h"
 #include "controller/tween/Effects.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Texts.h"
 #include "model/leisure/Stone.h"

@@ -1,6 +1,6 @@
 #include "view/screens/leisure/RuneChrome.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "model/share/ShareData.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/Header.h"

@@ -1,6 +1,6 @@
 #include "view/screens/leisure/RuneReading.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "model/leisure/Stone.h"
 #include "model/share/ShareData.h"
@@ -25,9 +25,9 @@ void RuneReading::create(eng::Group& view, const nlohmann::json&) {
 
   std::vector<Stone> cards;
   if (spread_)
-    cards = app_.STONES;
-  else if (app_.CUR_STONE)
-    cards.push_back(*app_.CUR_STONE);
+    cards = app_.leisure->STONES;
+  else if (app_.leisure->CUR_STONE)
+    cards.push_back(*app_.leisure->CUR_STONE);
 
   // The share record names what was thrown.
   std::string names, mottos;

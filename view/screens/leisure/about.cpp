@@ -1,9 +1,9 @@
 #include "view/screens/leisure/about.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "model/leisure/Venue.h"
 #include "view/screens/leisure/InfoBottom.h"
 #include "view/ui/UiKit.h"

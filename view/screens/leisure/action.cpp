@@ -4,10 +4,10 @@
 #include "controller/info/Thanks.h"
 #include "controller/log/Log.h"
 #include "controller/tween/Effects.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Labels.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "model/leisure/Stones.h"
 #include "view/screens/leisure/RuneChrome.h"
 #include "view/ui/Shortcuts.h"
@@ -31,7 +31,7 @@ void RuneAction::create(eng::Group& view, const nlohmann::json&) {
   App* a = &app_;
   eng::Weak<RuneAction> self(this);
 
-  auto chrome = makeRuneChrome(app_, app_.curRuneLayout == 1 ? "lobby" : "layout", runeShareData(app_));
+  auto chrome = makeRuneChrome(app_, app_.leisure->curRuneLayout == 1 ? "lobby" : "layout", runeShareData(app_));
 
   auto sparks = std::make_unique<Sparks>(app_, 0.9 * W, H, 500);
   sparks->x = (W - 0.9 * W) / 2;
@@ -82,19 +82,19 @@ void RuneAction::throwRunes() {
   // A second tap while the screen changes throws nothing.
   if (thrown_) return;
   thrown_ = true;
-  const int n = app_.curRuneLayout;
-  app_.STONES = Stones(app_, n);
+  const int n = app_.leisure->curRuneLayout;
+  app_.leisure->STONES = Stones(app_.env, *app_.leisure, n);
   Value stones = Value::array();
-  for (const auto& s : app_.STONES) stones.push_back(stoneRecord(s));
+  for (const auto& s : app_.leisure->STONES) stones.push_back(stoneRecord(s));
   if (app_.Log)
     app_.Log->add("Бросок руны", Value{{"layout", n}, {"stones", stones}, {"question", question}});
   if (n == 1) {
     // The draw made its one card (or none) the current one.
-    if (app_.Stat) app_.Stat->add("Бросок руны:", Value(app_.CUR_RUNE));
+    if (app_.Stat) app_.Stat->add("Бросок руны:", Value(app_.leisure->CUR_RUNE));
     gotoScreen(app_, "rune");
   } else {
     std::string ids;
-    for (const auto& s : app_.STONES) ids += (ids.empty() ? "" : ", ") + s.id;
+    for (const auto& s : app_.leisure->STONES) ids += (ids.empty() ? "" : ", ") + s.id;
     if (app_.Stat) app_.Stat->add("Бросок руны: " + ids);
     gotoScreen(app_, "runes");
   }

@@ -1,7 +1,7 @@
 #include "view/screens/leisure/calendar.h"
 
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "view/screens/leisure/DatePicker.h"
 
 namespace app::screens {

@@ -1,9 +1,9 @@
 #include "view/screens/leisure/layout.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Labels.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "model/load/Article.h"
 #include "model/load/Loaders.h"
 #include "view/screens/leisure/RuneChrome.h"
@@ -33,9 +33,9 @@ void RuneLayout::create(eng::Group& view, const nlohmann::json& params) {
     const size_t count = layouts.is_object() && layouts.contains("layouts") && layouts["layouts"].is_array()
                              ? layouts["layouts"].size()
                              : 0;
-    if (want >= 1 && static_cast<size_t>(want) <= count) app_.curRuneLayout = static_cast<int>(want);
+    if (want >= 1 && static_cast<size_t>(want) <= count) app_.leisure->curRuneLayout = static_cast<int>(want);
   }
-  const int n = app_.curRuneLayout;
+  const int n = app_.leisure->curRuneLayout;
   std::string file;
   if (layouts.is_object() && layouts.contains("layouts") && layouts["layouts"].is_array() && n >= 1 &&
       size_t(n) <= layouts["layouts"].size()) {

@@ -2,9 +2,9 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 

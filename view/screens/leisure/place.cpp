@@ -3,7 +3,7 @@
 #include "controller/info/Flurry.h"
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "view/screens/leisure/InfoBottom.h"
 #include "view/ui/UiKit.h"

@@ -1,8 +1,8 @@
 #include "view/screens/leisure/preStats.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/panel/TextBar.h"

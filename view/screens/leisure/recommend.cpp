@@ -1,8 +1,8 @@
 #include "view/screens/leisure/recommend.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Labels.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"

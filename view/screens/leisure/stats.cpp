@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Narrow.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "model/leisure/Cites.h"
 #include "model/leisure/Results.h"
 #include "view/ui/UiKit.h"
@@ -68,7 +68,8 @@ void Stats::create(eng::Group& view, const nlohmann::json& params) {
   const std::string targ = p.is_object() ? toText(p.value("targ", Value(""))) : "";
   const bool isToday = targ == "menu";
   date_ = statsDate(isToday ? Value::object() : p, today());
-  store_ = std::make_unique<Results>(app_);
+  store_ = std::make_unique<Results>(app_, app_.dbs.get());
+  store_->onScoresReset = [a] { gotoScreen(*a, "lobby"); };
   const Value recs = store_->getRecsByDay(date_.day, date_.month, date_.year);
   const bool hasRuns = recs.is_array() && !recs.empty();
 

@@ -1,7 +1,7 @@
 #include "view/screens/rental/LayerMoreFields.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/rental/Vocabulary.h"
 #include "view/ui/Live.h"
 #include "view/ui/UiKit.h"

@@ -1,7 +1,7 @@
 #include "view/screens/rental/LayerOrder.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/rental/Calculator.h"
 #include "model/rental/OrderPrice.h"
 #include "model/rental/Rental.h"

@@ -1,8 +1,8 @@
 #include "view/screens/rental/LayerOrderEdit.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerOrderInfo.h"
 #include "view/screens/rental/LayerOrderPrice.h"

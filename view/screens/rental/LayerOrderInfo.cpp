@@ -1,7 +1,7 @@
 #include "view/screens/rental/LayerOrderInfo.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/RentalKit.h"
 #include "view/ui/Live.h"

@@ -1,7 +1,7 @@
 #include "view/screens/rental/LayerOrderMath.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerElements.h"
 #include "view/screens/rental/LayerOrder.h"

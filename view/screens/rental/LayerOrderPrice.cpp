@@ -1,6 +1,6 @@
 #include "view/screens/rental/LayerOrderPrice.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/RentalKit.h"
 #include "view/ui/Live.h"

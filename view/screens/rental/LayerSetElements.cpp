@@ -2,7 +2,7 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/rental/Rental.h"
 #include "view/ui/Live.h"
 #include "view/ui/UiKit.h"

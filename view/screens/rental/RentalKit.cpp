@@ -1,6 +1,6 @@
 #include "view/screens/rental/RentalKit.h"
 
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "model/rental/Rental.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"

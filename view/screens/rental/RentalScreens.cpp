@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/SceneManager.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/count.h"
 #include "view/screens/rental/editSection.h"
@@ -15,8 +15,7 @@
 namespace app::rental {
 
 void registerRentalScreens(eng::SceneManager& scenes, App& app) {
-  auto rental = std::make_shared<Rental>(app);
-  app.keep.push_back(rental);
+  Rental* rental = app.rental.get();
   App* a = &app;
   scenes.add("count", [a, rental] { return std::make_unique<CountScreen>(*a, *rental); });
   scenes.add("orders", [a, rental] { return std::make_unique<Orders>(*a, *rental); });

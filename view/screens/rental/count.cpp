@@ -1,7 +1,7 @@
 #include "view/screens/rental/count.h"
 
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "view/screens/rental/LayerOrderMath.h"
 
 namespace app::rental {

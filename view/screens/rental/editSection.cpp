@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerRecEdit.h"
 #include "view/screens/rental/RentalKit.h"

@@ -1,7 +1,7 @@
 #include "view/screens/rental/orders.h"
 
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "model/rental/Rental.h"
 #include "model/rental/StatusLine.h"
 #include "view/screens/rental/LayerOrderMath.h"

@@ -1,6 +1,6 @@
 #include "view/screens/rental/prices.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerTextEdit.h"
 #include "view/screens/rental/RentalKit.h"

@@ -1,7 +1,7 @@
 #include "view/screens/rental/sections.h"
 
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/RentalKit.h"
 #include "view/ui/UiKit.h"

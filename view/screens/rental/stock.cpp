@@ -1,6 +1,6 @@
 #include "view/screens/rental/stock.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "view/screens/rental/RentalKit.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"

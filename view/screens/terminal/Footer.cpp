@@ -1,7 +1,7 @@
 #include "view/screens/terminal/Footer.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/ButtonPic.h"
 #include "controller/phone/HotLine.h"

@@ -4,7 +4,7 @@
 // The call picture places the call (again on each tap) and shows the pair
 // "<" / "Оформить"; "Оформить" reports the status 1 once, after the fade-out.
 //
-//   openLayer<LayerDTMF>(app, type, code, terminalId, tariffId, app.userToken, [](int status) { ... });
+//   openLayer<LayerDTMF>(app, type, code, terminalId, tariffId, app.terminal->userToken, [](int status) { ... });
 #include <functional>
 #include <string>
 

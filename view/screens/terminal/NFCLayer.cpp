@@ -1,7 +1,7 @@
 #include "view/screens/terminal/NFCLayer.h"
 
 #include "controller/phone/NFC.h"
-#include "main/Startup.h"
+#include "run/Startup.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/content/Pic.h"
@@ -71,7 +71,7 @@ void NFCLayer::scan(const std::string& type) {
   if (isClosing()) return;
   if (isSimulator(app_)) {
     // No camera in the simulator: the fixed test code stands for a card.
-    app_.scanId = app_.settings.simulatorTestCode;
+    app_.terminal->scanId = app_.settings.simulatorTestCode;
     code_ = app_.settings.simulatorTestCode;
     app_.playSound("check");
     finish(true);
@@ -91,7 +91,7 @@ void NFCLayer::scan(const std::string& type) {
         // An error or a cancel leaves the layer waiting.
         if (r.isError || n->isClosing()) return;
         n->app_.playSound("check");
-        n->app_.scanId = r.text;
+        n->app_.terminal->scanId = r.text;
         n->code_ = r.text;
         n->type_ = type;
         n->finish(true);

@@ -1,6 +1,6 @@
 #include "view/screens/terminal/ScreenKit.h"
 
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app::screens {
 

@@ -1,8 +1,8 @@
 #include "view/screens/terminal/ThiefAlertLayer.h"
 
-#include "main/Request.h"
-#include "main/Startup.h"
-#include "model/guestcard/Protocol.h"
+#include "run/Request.h"
+#include "run/Startup.h"
+#include "model/terminal/Protocol.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -52,7 +52,7 @@ ThiefAlertLayer::ThiefAlertLayer(App& app, std::string serviceAddress, std::func
   bCabinet.x = bw + 1;
   bCancel.y = bCabinet.y = _H - footerH;
 
-  RequestString(app, serviceAddress, stolenDeviceBody(app.userToken), [self](const std::string& reply) {
+  RequestString(app, serviceAddress, stolenDeviceBody(app.terminal->userToken), [self](const std::string& reply) {
     if (auto* t = self.get()) t->replied(reply);
   });
   fadeIn(500);

@@ -2,12 +2,12 @@
 
 #include "engine/host/Runtime.h"
 #include "engine/native/Utf8.h"
-#include "main/App.h"
-#include "main/Navigation.h"
-#include "main/Request.h"
-#include "main/Startup.h"
+#include "run/App.h"
+#include "run/Navigation.h"
+#include "run/Request.h"
+#include "run/Startup.h"
 #include "view/screens/terminal/Footer.h"
-#include "model/guestcard/Protocol.h"
+#include "model/terminal/Protocol.h"
 #include "view/screens/terminal/ScreenKit.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
@@ -26,7 +26,7 @@ void Companies::create(eng::Group& view, const nlohmann::json&) {
   eng::Weak<Companies> self = this;
 
   auto& header = uikit::add(
-      view, std::make_unique<TextBar>(app_, W, 200, app_.userName, "mainHeaderWhite", "mainHeaderBgColorStats"),
+      view, std::make_unique<TextBar>(app_, W, 200, app_.terminal->userName, "mainHeaderWhite", "mainHeaderBgColorStats"),
       "header");
   header_ = &header;
 
@@ -47,7 +47,7 @@ void Companies::create(eng::Group& view, const nlohmann::json&) {
   buildFooter(app_, view, false);
 
   // The list is asked for while firstRun holds, which nothing changes: every opening.
-  if (app_.firstRun) request();
+  if (app_.terminal->firstRun) request();
 }
 
 void Companies::request() {
@@ -56,9 +56,9 @@ void Companies::request() {
   doRequest(app_, "process/companies", Value(""), "GET", [a, self](const std::string& text) {
     auto reply = judgeReply(text);
     if (reply.success) {
-      a->companies = Company::list(reply.body);
+      a->terminal->companies = Company::list(reply.body);
       auto u = reply.body.find("user");
-      a->user = (u != reply.body.end() && u->is_object()) ? *u : Value::object();
+      a->terminal->user = (u != reply.body.end() && u->is_object()) ? *u : Value::object();
       if (auto* s = self.get()) s->fill();
     } else if (refusedOutright(reply.body) && reply.message == "Неверный токен") {
       doLogout(*a, "Зайдите, пожалуйста, заново");
@@ -73,20 +73,20 @@ void Companies::request() {
 void Companies::fill() {
   auto L = uikit::layoutOf(app_);
   if (auto* h = header_.get()) {
-    std::string email = eng::utf8::shown(memberText(app_.user, "email"));
+    std::string email = eng::utf8::shown(memberText(app_.terminal->user, "email"));
     if (!email.empty()) h->setText(email);
   }
   auto* list = list_.get();
   if (!list) return;
   App* a = &app_;
   int i = 0;
-  for (auto& company : app_.companies) {
+  for (auto& company : app_.terminal->companies) {
     if (!company.is_object()) continue;
     std::string name = Company(company).name();
     auto btn = std::make_unique<Button>(
         app_, name, L.getContentW(), std::nullopt, "buttonListSmall",
         [a](const Value& c) {
-          a->company = c;
+          a->terminal->company = c;
           gotoScreen(*a, "points");
         },
         company);

@@ -1,13 +1,13 @@
 #include "view/screens/terminal/lobby.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Navigation.h"
-#include "main/Request.h"
-#include "main/SavedLogin.h"
-#include "main/Startup.h"
+#include "run/App.h"
+#include "run/Navigation.h"
+#include "run/Request.h"
+#include "run/SavedLogin.h"
+#include "run/Startup.h"
 #include "view/screens/terminal/Footer.h"
-#include "model/guestcard/Protocol.h"
+#include "model/terminal/Protocol.h"
 #include "view/screens/terminal/ScreenKit.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
@@ -129,8 +129,8 @@ void Lobby::okBtn_action() {
         std::string token = memberText(reply.body, "token");
         if (reply.success && !token.empty()) {
           if (!SavedLogin{login, password, token}.save(*a)) a->console("@ Lobby.auth: the login was not saved");
-          a->userName = login;
-          a->userToken = token;
+          a->terminal->userName = login;
+          a->terminal->userToken = token;
           if (a->blockScreen) a->blockScreen->unBlock();
           gotoScreen(*a, "companies");
         } else if (refusedOutright(reply.body)) {

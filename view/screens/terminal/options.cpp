@@ -1,11 +1,11 @@
 #include "view/screens/terminal/options.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Navigation.h"
-#include "main/Request.h"
-#include "main/Startup.h"
-#include "model/guestcard/Protocol.h"
+#include "run/App.h"
+#include "run/Navigation.h"
+#include "run/Request.h"
+#include "run/Startup.h"
+#include "model/terminal/Protocol.h"
 #include "view/screens/terminal/ScreenKit.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button2.h"
@@ -27,7 +27,7 @@ void Options::create(eng::Group& view, const nlohmann::json&) {
   App* a = &app_;
 
   uikit::add(view,
-             std::make_unique<TextBar>(app_, W, 200, Terminal(app_.point).name(), "mainHeaderWhite",
+             std::make_unique<TextBar>(app_, W, 200, Terminal(app_.terminal->point).name(), "mainHeaderWhite",
                                        "optionsHeaderBgColor"),
              "header");
 
@@ -48,11 +48,11 @@ void Options::create(eng::Group& view, const nlohmann::json&) {
 void Options::requestTariffs() {
   App* a = &app_;
   eng::Weak<Options> self = this;
-  std::string path = "process/tariffs/" + pathEncode(Terminal(app_.point).id());
+  std::string path = "process/tariffs/" + pathEncode(Terminal(app_.terminal->point).id());
   doRequest(app_, path, Value(""), "GET", [a, self](const std::string& text) {
     auto reply = judgeReply(text);
     if (reply.success) {
-      a->tariffs = Tariff::list(reply.body);
+      a->terminal->tariffs = Tariff::list(reply.body);
       if (auto* s = self.get()) s->fill();
     } else {
       if (a->Inf) a->Inf->say("Нет данных", "critic");
@@ -66,7 +66,7 @@ void Options::fill() {
   auto L = uikit::layoutOf(app_);
   eng::Weak<Options> self = this;
   int i = 0;
-  for (auto& tariff : app_.tariffs) {
+  for (auto& tariff : app_.terminal->tariffs) {
     if (!tariff.is_object()) continue;
     Tariff t(tariff);
     std::string style = t.isGroup() ? "buttonListSmallChild" : "buttonListSmall";
@@ -83,7 +83,7 @@ void Options::fill() {
 }
 
 void Options::choose(const Value& tariff) {
-  app_.option = tariff;
+  app_.terminal->option = tariff;
   Tariff t(tariff);
   if (!t.asksSum()) {
     readCard();
@@ -119,7 +119,7 @@ void Options::scan(const std::string& type) {
         auto* s = self.get();
         if (!s || r.isError) return;
         s->app_.playSound("check");
-        s->app_.scanId = r.text;
+        s->app_.terminal->scanId = r.text;
         s->cardRead(r.text, type);
       },
       lifeToken());
@@ -153,7 +153,7 @@ void Options::openCardLayer() {
 
 void Options::openTelephone(const std::string& code, const std::string& type) {
   // The "?" step belongs to the online registration; the call carries the code as read.
-  openLayer<LayerDTMF>(app_, type, code, Terminal(app_.point).id(), Tariff(app_.option).id(), app_.userToken,
+  openLayer<LayerDTMF>(app_, type, code, Terminal(app_.terminal->point).id(), Tariff(app_.terminal->option).id(), app_.terminal->userToken,
                        [](int) {});
 }
 
@@ -161,7 +161,7 @@ void Options::openTelephone(const std::string& code, const std::string& type) {
 void Options::registerVisit(std::string code, const std::string& type) {
   // visitBody applies the "?" step to the code.
   if (app_.blockScreen) app_.blockScreen->block();
-  Value body = visitBody(Tariff(app_.option), Terminal(app_.point), keptSum_, CardRead{std::move(code), type});
+  Value body = visitBody(Tariff(app_.terminal->option), Terminal(app_.terminal->point), keptSum_, CardRead{std::move(code), type});
   App* a = &app_;
   eng::Weak<Options> self = this;
   auto refuse = [a](const std::string& text) {

@@ -1,10 +1,10 @@
 #include "view/screens/terminal/point.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Narrow.h"
-#include "main/Navigation.h"
-#include "main/Startup.h"
+#include "run/Navigation.h"
+#include "run/Startup.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/ButtonPic.h"
 #include "view/ui/panel/TextBar.h"
@@ -24,8 +24,8 @@ std::string nameOf(const Value& entry) {
 std::unique_ptr<eng::Scene> makePoint(App& app) { return std::make_unique<Point>(app); }
 
 std::string Point::placeName(const App& app) {
-  const Value& places = app.points;
-  const std::string& id = app.userPlaceId;
+  const Value& places = app.terminal->points;
+  const std::string& id = app.terminal->userPlaceId;
   if (!id.empty()) {
     if (places.is_object() && places.contains(id)) return nameOf(places[id]);
     if (places.is_array()) {
@@ -35,7 +35,7 @@ std::string Point::placeName(const App& app) {
         return nameOf(places[*i - 1]);
     }
   }
-  return nameOf(app.point);
+  return nameOf(app.terminal->point);
 }
 
 void Point::create(eng::Group& view, const nlohmann::json&) {
@@ -69,7 +69,7 @@ void Point::create(eng::Group& view, const nlohmann::json&) {
 void Point::bScan_action() {
   App* a = &app_;
   if (isSimulator(app_)) {
-    app_.scanId = app_.settings.simulatorTestCode;
+    app_.terminal->scanId = app_.settings.simulatorTestCode;
     gotoScreen(app_, "options");
     return;
   }
@@ -79,7 +79,7 @@ void Point::bScan_action() {
         if (r.isError) return;
         if (r.text.size() == 32) {
           a->playSound("check");
-          a->scanId = r.text;
+          a->terminal->scanId = r.text;
           gotoScreen(*a, "options");
         } else {
           a->playSound("fail");

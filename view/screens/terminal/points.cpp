@@ -1,8 +1,8 @@
 #include "view/screens/terminal/points.h"
 
-#include "main/App.h"
-#include "main/Navigation.h"
-#include "model/guestcard/Records.h"
+#include "run/App.h"
+#include "run/Navigation.h"
+#include "model/terminal/Records.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -17,7 +17,7 @@ void Points::create(eng::Group& view, const nlohmann::json&) {
   double W = L.getScreenW(), H = L.getScreenH();
   App* a = &app_;
 
-  Company company(app_.company);
+  Company company(app_.terminal->company);
   uikit::add(view, std::make_unique<TextBar>(app_, W, 200, company.name(), "mainHeaderWhite", "mainHeaderBgColorStats"),
              "header");
 
@@ -29,7 +29,7 @@ void Points::create(eng::Group& view, const nlohmann::json&) {
     auto btn = std::make_unique<Button>(
         app_, Terminal(terminal).name(), L.getContentW(), std::nullopt, "buttonListSmall",
         [a](const Value& t) {
-          a->point = t;
+          a->terminal->point = t;
           gotoScreen(*a, "options");
         },
         terminal);

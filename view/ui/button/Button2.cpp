@@ -1,7 +1,7 @@
 #include "view/ui/button/Button2.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #include "view/ui/button/ImgButton.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/text/Text.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Texts.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"

@@ -1,6 +1,6 @@
 #include "view/ui/button/Switch.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/button/ButtonPic.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #include "view/ui/button/Switcher.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/button/Button.h"
 
 namespace app {

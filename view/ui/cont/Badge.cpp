@@ -1,7 +1,7 @@
 #include "view/ui/cont/Badge.h"
 
 #include "controller/tween/Effects.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/text/Text.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Narrow.h"
 #include "view/ui/panel/TextBar.h"
 #include "view/ui/text/Text.h"

@@ -1,6 +1,6 @@
 #include "view/ui/cont/Class.h"
 
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app {
 

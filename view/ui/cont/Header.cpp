@@ -1,7 +1,7 @@
 #include "view/ui/cont/Header.h"
 
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/ImgButton.h"
 #include "view/ui/text/Text.h"

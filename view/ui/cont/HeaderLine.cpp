@@ -1,6 +1,6 @@
 #include "view/ui/cont/HeaderLine.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/text/Text.h"
 

@@ -1,6 +1,6 @@
 #include "view/ui/cont/Img.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "view/ui/UiKit.h"
 

@@ -1,6 +1,6 @@
 #include "view/ui/cont/Lines.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/button/Button.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #include "view/ui/cont/ListButtons.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "view/ui/panel/TextBar.h"
 

@@ -1,7 +1,7 @@
 #include "view/ui/cont/RadioRow.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "view/ui/UiKit.h"
 

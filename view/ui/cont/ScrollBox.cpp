@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/ListItem.h"
 #include "view/ui/text/Text.h"

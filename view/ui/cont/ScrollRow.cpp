@@ -1,7 +1,7 @@
 #include "view/ui/cont/ScrollRow.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 
 namespace app {

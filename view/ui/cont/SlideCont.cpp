@@ -4,7 +4,7 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Random.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/panel/Dots.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/Img.h"
 #include "view/ui/panel/Dots.h"

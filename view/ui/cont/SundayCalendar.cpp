@@ -4,7 +4,7 @@
 #include "engine/display/TextObject.h"
 #include "engine/host/Runtime.h"
 #include "engine/native/PushButton.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "view/ui/UiKit.h"
 

@@ -1,6 +1,6 @@
 #include "view/ui/cont/TextList.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Texts.h"
 #include "view/ui/text/Text.h"
 

@@ -1,11 +1,11 @@
 #include "view/ui/content/Pic.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Files.h"
+#include "run/App.h"
+#include "controller/file/Files.h"
 #include "main/Layout.h"
 #include "main/PicNames.h"
-#include "main/Request.h"
+#include "run/Request.h"
 #include "view/ui/UiKit.h"
 
 namespace app {

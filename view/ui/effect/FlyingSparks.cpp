@@ -1,7 +1,7 @@
 #include "view/ui/effect/FlyingSparks.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Random.h"
 #include "view/ui/UiKit.h"
 

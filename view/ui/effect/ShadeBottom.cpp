@@ -1,7 +1,7 @@
 #include "view/ui/effect/ShadeBottom.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app {
 

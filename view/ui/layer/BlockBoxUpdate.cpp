@@ -1,7 +1,7 @@
 #include "view/ui/layer/BlockBoxUpdate.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"

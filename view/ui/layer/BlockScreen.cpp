@@ -1,7 +1,7 @@
 #include "view/ui/layer/BlockScreen.h"
 
 #include "engine/host/Runtime.h"
-#include "main/Request.h"
+#include "run/Request.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/content/Pic.h"
 #include "view/ui/text/Text.h"
@@ -200,19 +200,6 @@ void BlockScreen::watch(double, std::function<void()>) {
 
 void BlockScreen::stopWatch() { timer_.cancel(); }
 
-namespace {
-
-struct BlockHold {
-  std::unique_ptr<BlockScreen> screen;
-};
-
-}  // namespace
-
-void makeBlockScreen(App& app) {
-  auto hold = std::make_shared<BlockHold>();
-  hold->screen = std::make_unique<BlockScreen>(app);
-  app.blockScreen = hold->screen.get();
-  app.keep.push_back(hold);
-}
+void makeBlockScreen(App& app) { app.adopt(std::unique_ptr<Veils>(std::make_unique<BlockScreen>(app))); }
 
 }  // namespace app

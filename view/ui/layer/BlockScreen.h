@@ -17,7 +17,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Lifetime.h"
 #include "engine/display/Group.h"
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app {
 

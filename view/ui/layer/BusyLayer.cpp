@@ -1,7 +1,7 @@
 #include "view/ui/layer/BusyLayer.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app {
 
@@ -39,10 +39,10 @@ void BusyKeeper::setBusy(bool on) {
 
 BusyKeeper& makeBusy(App& app) {
   if (auto* k = dynamic_cast<BusyKeeper*>(app.busy)) return *k;
-  auto keeper = std::make_shared<BusyKeeper>(app);
-  app.busy = keeper.get();
-  app.keep.push_back(keeper);
-  return *keeper;
+  auto keeper = std::make_unique<BusyKeeper>(app);
+  auto& k = *keeper;
+  app.adopt(std::unique_ptr<Busy>(std::move(keeper)));
+  return k;
 }
 
 }  // namespace app

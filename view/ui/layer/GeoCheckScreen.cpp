@@ -2,7 +2,7 @@
 
 #include "controller/tween/Effects.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/ButtonPic.h"

@@ -1,9 +1,9 @@
 #include "view/ui/layer/LayerCheckConnect.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
-#include "main/Request.h"
+#include "run/Request.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/content/Pic.h"
 #include "view/ui/text/Text.h"

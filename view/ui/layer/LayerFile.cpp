@@ -1,6 +1,6 @@
 #include "view/ui/layer/LayerFile.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "model/load/Article.h"
 #include "view/ui/text/Text.h"
 #include "view/ui/text/TextLines.h"

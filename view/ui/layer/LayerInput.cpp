@@ -1,7 +1,7 @@
 #include "view/ui/layer/LayerInput.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Labels.h"
 #include "main/Paint.h"
 #include "view/ui/UiKit.h"

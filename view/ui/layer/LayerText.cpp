@@ -1,7 +1,7 @@
 #include "view/ui/layer/LayerText.h"
 
 #include "engine/anim/Easing.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/ScrollBox.h"
 #include "view/ui/text/Line.h"

@@ -19,7 +19,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app {
 

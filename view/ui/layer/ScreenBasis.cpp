@@ -1,9 +1,9 @@
 #include "view/ui/layer/ScreenBasis.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Layout.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 

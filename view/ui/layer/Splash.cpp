@@ -1,7 +1,7 @@
 #include "view/ui/layer/Splash.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/DisplayHelpers.h"
 
 namespace app {

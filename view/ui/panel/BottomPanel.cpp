@@ -3,7 +3,7 @@
 #include "controller/net/Facebook.h"
 #include "controller/net/NetworkStatus.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/ScrollBox.h"
 #include "view/ui/layer/BlackBox.h"

@@ -104,27 +104,15 @@ nlohmann::json Informer::bannerState() const {
   return {{"text", text_}, {"kind", kind_.empty() ? "neutral" : kind_}};
 }
 
-namespace {
-
-// Keeps the banner for the run: when the App lets go of it, it leaves the tree.
-struct InfHold {
-  eng::Weak<Informer> inf;
-  ~InfHold() {
-    if (auto* i = inf.get()) {
-      if (auto* p = i->parent()) p->removeChild(i);
-    }
-  }
-};
-
-}  // namespace
-
 void makeInf(App& app) {
   auto& inf = app.rt.stage.overlayLayer().insert(std::make_unique<Informer>(app), "Inf");
-  app.Inf = &inf;
-  auto hold = std::make_shared<InfHold>();
-  hold->inf = &inf;
-  app.keep.push_back(hold);
   eng::Weak<Informer> w(&inf);
+  // The banner lives in the stage; when the run ends it leaves the tree.
+  app.adopt(inf, eng::Handle([w] {
+    if (auto* i = w.get()) {
+      if (auto* p = i->parent()) p->removeChild(i);
+    }
+  }));
   app.rt.harness.addStateSection("banner", [w]() -> nlohmann::json {
     if (auto* i = w.get()) return i->bannerState();
     return nullptr;

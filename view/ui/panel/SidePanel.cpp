@@ -1,8 +1,8 @@
 #include "view/ui/panel/SidePanel.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"

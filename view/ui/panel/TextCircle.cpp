@@ -1,6 +1,6 @@
 #include "view/ui/panel/TextCircle.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/text/Text.h"
 

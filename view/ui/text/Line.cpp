@@ -1,6 +1,6 @@
 #include "view/ui/text/Line.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/display/TextObject.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Utf8.h"
 #include "view/ui/UiKit.h"
 

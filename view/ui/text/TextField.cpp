@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app {
 namespace {

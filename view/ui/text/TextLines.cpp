@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Texts.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/HeaderLine.h"

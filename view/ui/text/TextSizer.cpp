@@ -1,6 +1,6 @@
 #include "view/ui/text/TextSizer.h"
 
-#include "main/App.h"
+#include "run/App.h"
 #include "model/crypto/Config.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"

@@ -15,7 +15,7 @@
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/LayoutShot.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Theme.h"
 #include "tests/support/Files.h"
 #include "tests/support/HttpPeer.h"
@@ -64,8 +64,8 @@ class BookingRun {
       app->theme.setTrace(&rt->trace);
     }
     makeInf(*app);
-    app->ITEMS = std::make_unique<File>(app->env, "items.json");
-    if (auto items = app->ITEMS->load()) app->ITEMS_OBJ = std::move(*items);
+    app->booking->ITEMS = std::make_unique<File>(app->env, "items.json");
+    if (auto items = app->booking->ITEMS->load()) app->booking->ITEMS_OBJ = std::move(*items);
     rt->scenes.add("fixture", [] { return std::make_unique<eng::Scene>(); });
     rt->scenes.add("lobby", [] { return std::make_unique<eng::Scene>(); });
     booking::registerBookingScreens(rt->scenes, *app);

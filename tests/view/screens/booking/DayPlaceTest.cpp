@@ -55,7 +55,7 @@ struct GridFixture {
     return tapCell(r2, c);
   }
   CalOrder* form() { return dynamic_cast<CalOrder*>(run.host().find("CalOrder")); }
-  std::vector<OrderPtr> stored() { return run.app->ORDERS->getDayOrders(kDay); }
+  std::vector<OrderPtr> stored() { return run.app->booking->ORDERS->getDayOrders(kDay); }
   Value file() { return run.documentJson("orders.json"); }
   // Adds Торт × 2 and Морс × 10 through the menu editor.
   ::testing::AssertionResult twoLines() {
@@ -307,7 +307,7 @@ TEST(Grid, ABookingTheFileRefusesIsToldAndTheFileStaysAsItWas) {
     std::ofstream(f.run.documents(std::string("orders.json.bad") + (n == 1 ? "" : std::to_string(n))))
         << "older";
   std::ofstream(f.run.documents("orders.json")) << "damaged";
-  f.run.app->ORDERS = std::make_unique<BookingOrders>(f.run.app->env, *f.run.app->saver);
+  f.run.app->booking->ORDERS = std::make_unique<BookingOrders>(f.run.app->env, *f.run.app->saver);
   f.openRoom(1);
   ASSERT_TRUE(f.range(1, 1, 1));
   ASSERT_TRUE(f.run.script({"tap @CalOrder.bBack", "wait 400"}));

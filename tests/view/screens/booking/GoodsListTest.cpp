@@ -45,7 +45,7 @@ TEST(GoodsList, AnEmptyListShowsOnlyTheBottomPlusWhichAddsAnEntryAndWritesTheFil
   EXPECT_TRUE(f.run.line("tap \"+\""));
   f.run.run(600);
   EXPECT_EQ(f.names(), std::vector<std::string>{"Товар"});
-  EXPECT_EQ(f.run.app->ITEMS_OBJ, f.file());
+  EXPECT_EQ(f.run.app->booking->ITEMS_OBJ, f.file());
   auto* bottom = f.editor.get()->records()->find("bottom");
   ASSERT_TRUE(bottom);
   EXPECT_FALSE(bottom->isVisible);
@@ -90,7 +90,7 @@ TEST(GoodsList, TwoQuickDeletesRemoveExactlyThoseTwo) {
   f.editor.get()->close();
   f.run.run(600);
   EXPECT_EQ(f.names(), (std::vector<std::string>{"Салаты", "Цезарь"}));
-  EXPECT_EQ(f.run.app->ITEMS_OBJ.size(), 2u);
+  EXPECT_EQ(f.run.app->booking->ITEMS_OBJ.size(), 2u);
 }
 
 TEST(GoodsList, AWithdrawnEntryShowsAtHalfAlpha) {
@@ -122,7 +122,7 @@ TEST(Recordset, DestroyedWhileARowFadesNothingRuns) {
   BookingRun run({.items = kTwoSections});
   int events = 0;
   std::vector<RecPtr> recs;
-  for (auto& r : run.app->ITEMS_OBJ) recs.push_back(std::make_shared<Value>(r));
+  for (auto& r : run.app->booking->ITEMS_OBJ) recs.push_back(std::make_shared<Value>(r));
   auto& set =
       run.host().insert(std::make_unique<Recordset>(*run.app, 600, recs, 60, [&](const RecordsetEvent&) {
         ++events;
@@ -170,7 +170,7 @@ TEST(EditRecWin, AnUntouchedNewEntryStoresTwoOptionsOff) {
   EXPECT_EQ(rec["name"], "Товар");
   EXPECT_EQ(rec["active"], 1);
   EXPECT_EQ(rec["options"], Value::array({off, off}));
-  EXPECT_EQ(f.run.app->ITEMS_OBJ, f.file());
+  EXPECT_EQ(f.run.app->booking->ITEMS_OBJ, f.file());
 }
 
 TEST(EditRecWin, TypedValuesTheUnitAndTheSwitchesReachTheFileAndTheRow) {

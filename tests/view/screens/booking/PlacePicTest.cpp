@@ -62,7 +62,7 @@ TEST(SeatMap, AFreeSeatIsBookedAtOnceAndХFreesItWithoutStoring) {
   ASSERT_TRUE(f.run.shot("seat-form"));
   ASSERT_TRUE(f.run.script({"tap \"Х\"", "wait 400"}));
   EXPECT_FALSE(f.booked(5));
-  EXPECT_TRUE(f.run.app->ORDERS->getDayOrders({7, 6, 2024}).empty());
+  EXPECT_TRUE(f.run.app->booking->ORDERS->getDayOrders({7, 6, 2024}).empty());
   EXPECT_FALSE(std::filesystem::exists(f.run.documents("orders.json")));
 }
 

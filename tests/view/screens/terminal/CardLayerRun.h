@@ -16,7 +16,7 @@
 #include "controller/phone/NFC.h"
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Sound.h"
 #include "main/Theme.h"
 #include "tests/support/HttpPeer.h"
@@ -85,7 +85,7 @@ class CardLayerRun {
       loadSounds(app->theme, *app->audio, rt->trace);
     }
     makeBlockScreen(*app);
-    makeNfc(*app);
+    app->nfc = makeNfc(*app);
     makeInf(*app);
     App* a = app.get();
     rt->scenes.add("options", [a] { return std::make_unique<FixtureScene>(*a); });

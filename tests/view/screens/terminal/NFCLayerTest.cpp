@@ -75,7 +75,7 @@ TEST(NFCLayer, TheCameraReadsTheTypeOfItsButton) {
     f.run.line(c.answer);
     f.run.run(600);
     EXPECT_EQ(f.reads, c.reads);
-    EXPECT_EQ(f.run.app->scanId, c.reads[0].first);
+    EXPECT_EQ(f.run.app->terminal->scanId, c.reads[0].first);
     EXPECT_FALSE(f.run.app->nfc->hasConsumer());  // the layer's closing stopped the reader
     EXPECT_EQ(f.run.sounds(), std::vector<std::string>{"check"});
   }
@@ -146,7 +146,7 @@ TEST(NFCLayer, TheSimulatorTakesTheFixedTestCode) {
   f.run.run(600);
   const std::string code = f.run.app->settings.simulatorTestCode;
   EXPECT_EQ(f.reads, (Reads{{code, "nfc"}}));
-  EXPECT_EQ(f.run.app->scanId, code);
+  EXPECT_EQ(f.run.app->terminal->scanId, code);
   EXPECT_FALSE(f.run.rt->plugins.scanner().isShown());
   EXPECT_EQ(f.run.sounds(), std::vector<std::string>{"check"});
 }

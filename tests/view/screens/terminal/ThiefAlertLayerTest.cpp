@@ -12,7 +12,7 @@ using cardtest::CardLayerRun;
 
 struct ThiefFixture {
   explicit ThiefFixture(const std::string& address = "", bool blocked = false) {
-    run.app->userToken = "demotoken5f1c2b7a9e";
+    run.app->terminal->userToken = "demotoken5f1c2b7a9e";
     if (blocked) run.peer->setDeviceBlocked("demo@liventa.ru", true);
     layer = &openLayer<ThiefAlertLayer>(*run.app, address.empty() ? run.app->settings.workUrl : address,
                                         [this] { ++callbacks; });
@@ -85,7 +85,7 @@ TEST(ThiefAlertLayer, AnUnreadableReplyKeepsThePanelUsable) {
 
 TEST(ThiefAlertLayer, DestroyedBeforeTheReplyNothingRuns) {
   CardLayerRun run;
-  run.app->userToken = "demotoken5f1c2b7a9e";
+  run.app->terminal->userToken = "demotoken5f1c2b7a9e";
   run.peer->setDeviceBlocked("demo@liventa.ru", true);
   int callbacks = 0;
   auto& layer = openLayer<ThiefAlertLayer>(*run.app, run.app->settings.workUrl, [&] { ++callbacks; });

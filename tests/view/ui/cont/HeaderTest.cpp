@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "tests/view/ui/ComponentTest.h"
 #include "view/ui/button/ImgButton.h"
 #include "view/ui/cont/Header.h"

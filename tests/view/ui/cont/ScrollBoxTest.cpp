@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "tests/view/ui/UiRun.h"
 #include "view/ui/cont/ListItem.h"
 #include "view/ui/cont/ScrollBox.h"

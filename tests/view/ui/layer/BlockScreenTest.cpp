@@ -248,7 +248,7 @@ TEST(BlockScreen, DestroyedWhileWaitingNothingRuns) {
   int back = 0;
   run.veils().noConnectScreen([&] { ++back; });
   run.veils().watch();
-  run.app->keep.clear();
+  run.app->dropComponents();
   EXPECT_EQ(run.app->blockScreen, nullptr);
   EXPECT_EQ(run.overlay().find("blockBox"), nullptr);
   run.line("net on");

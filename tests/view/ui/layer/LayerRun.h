@@ -11,7 +11,7 @@
 
 #include "engine/host/Runtime.h"
 #include "engine/scene/Scene.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Layout.h"
 #include "main/Theme.h"
 #include "tests/support/HttpPeer.h"

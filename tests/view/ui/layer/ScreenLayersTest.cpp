@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/TextObject.h"
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 #include "tests/view/ui/layer/LayerRun.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/layer/ScreenBasis.h"

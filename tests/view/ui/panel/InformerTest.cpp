@@ -138,7 +138,7 @@ TEST(Informer, DestroyedWhileShowingNothingRuns) {
   LayerRun run;
   run.inf().say("Пока");
   run.run(100);
-  run.app->keep.clear();
+  run.app->dropComponents();
   EXPECT_EQ(run.app->Inf, nullptr);
   EXPECT_EQ(run.overlay().find("Inf"), nullptr);
   run.run(3500);

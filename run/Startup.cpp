@@ -1,4 +1,4 @@
-#include "main/Startup.h"
+#include "run/Startup.h"
 
 #include <algorithm>
 
@@ -23,11 +23,11 @@
 #include "model/leisure/Results.h"
 #include "model/share/ShareData.h"
 #include "engine/host/Runtime.h"
-#include "main/App.h"
-#include "main/Navigation.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "main/Encoding.h"
-#include "main/Request.h"
-#include "main/SavedLogin.h"
+#include "run/Request.h"
+#include "run/SavedLogin.h"
 
 namespace app {
 
@@ -81,9 +81,9 @@ void openUnderSplash(App& app, const std::string& id) {
 void loginStep(App& app);
 
 void loginAgain(App& app, const SavedLogin& saved) {
-  app.userName = saved.login;
-  app.userPass = saved.password;
-  app.userToken = saved.token;
+  app.terminal->userName = saved.login;
+  app.terminal->userPass = saved.password;
+  app.terminal->userToken = saved.token;
   std::string body = "email=" + urlEncode(saved.login) + "&password=" + urlEncode(saved.password);
   App* a = &app;
   doRequest(
@@ -114,9 +114,9 @@ void loginStep(App& app) {
   if (online && saved) {
     loginAgain(app, *saved);
   } else if (saved) {
-    app.userName = saved->login;
-    app.userPass = saved->password;
-    app.userToken = saved->token;
+    app.terminal->userName = saved->login;
+    app.terminal->userPass = saved->password;
+    app.terminal->userToken = saved->token;
     openUnderSplash(app, "companies");
   } else {
     openUnderSplash(app, "lobby");
@@ -151,11 +151,11 @@ void startup(App& app, const StartupParts& parts) {
   if (parts.makeBlockScreen) parts.makeBlockScreen(app);
   if (parts.makeNfc && !isApple(app)) parts.makeNfc(app);
   app.dbs = std::make_unique<DbRegistry>(rt.trace);
-  app.orders = std::make_unique<Orders>(app);  // opens "settings.db" through the run's registry
+  app.catalogue->orders = std::make_unique<Orders>(app, app.dbs.get());  // opens "settings.db" through the run's registry
 
   // The first run copies the goods list from the resources into the documents.
-  app.ITEMS = std::make_unique<File>(app.env, "items.json");
-  if (auto items = app.ITEMS->load()) app.ITEMS_OBJ = std::move(*items);
+  app.booking->ITEMS = std::make_unique<File>(app.env, "items.json");
+  if (auto items = app.booking->ITEMS->load()) app.booking->ITEMS_OBJ = std::move(*items);
 
   // The scrambled settings are keyed by the device record, so it comes first.
   app.Sys = std::make_unique<System>(System::fromFacts(rt.system.facts()));
@@ -166,7 +166,7 @@ void startup(App& app, const StartupParts& parts) {
   app.Log = std::make_unique<Log>(rt.fs, rt.trace, [&rt] { return rt.wall.now(); });  // makes "Logs"
   // The text size the user chose last time.
   app.grade.set(storedGrade(app.Cfg->get("FONT_CUR_GRADE", FONT_START_GRADE)));
-  app.itemObjects = itemObjects();
+  app.catalogue->itemObjects = itemObjects();
 
   app.effectType = "crossFade";
   app.effectTime = 500;
@@ -175,14 +175,14 @@ void startup(App& app, const StartupParts& parts) {
   if (parts.makeInf) parts.makeInf(app);
   // The role word is fixed here, once `admin` is known.
   auto words = CatalogueSettings::fromSettings(app.settings.raw);
-  app.connector = std::make_unique<Connector>(
+  app.catalogue->connector = std::make_unique<Connector>(
       app, app.settings.baseUrl, app.settings.admin ? words.catalogueEditorWord : words.catalogueUserWord);
-  app.dataController.reset();
+  app.catalogue->dataController.reset();
 
   app.Stat = std::make_unique<Flurry>(rt.plugins.analytics(), rt.fs, rt.trace, app.settings.analyticsKey,
                                       app.Sys->platformName, app.Sys->isSimulator());
   App* a = &app;
-  app.Stat->setSecrets([a] { return std::vector<std::string>{a->userPass, a->userToken}; });
+  app.Stat->setSecrets([a] { return std::vector<std::string>{a->terminal->userPass, a->terminal->userToken}; });
   app.Thx = std::make_unique<Thanks>(rt.trace);
   app.FB = std::make_unique<Facebook>(rt.plugins.social(), rt.trace, app.settings.socialAppId,
                                       ShareTexts::fromSettings(app.settings.raw), [&rt] { return rt.wall.now(); });
@@ -198,8 +198,9 @@ void startup(App& app, const StartupParts& parts) {
     // A slow tick is enough: the watcher tests each host only every few seconds.
     rt.timers.every(1000, [a](int) { a->reach->poll(a->rt.now()); }, -1, app.lifeToken()).detach();
   }
-  app.resultsDB = std::make_unique<Results>(app);
-  app.curRuneLayout = 1;
+  app.leisure->resultsDB = std::make_unique<Results>(app, app.dbs.get());
+  app.leisure->resultsDB->onScoresReset = [a] { gotoScreen(*a, "lobby"); };
+  app.leisure->curRuneLayout = 1;
   init(app);
 }
 

@@ -1,4 +1,4 @@
-#include "model/guestcard/Records.h"
+#include "model/terminal/Records.h"
 
 #include <gtest/gtest.h>
 

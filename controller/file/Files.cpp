@@ -1,4 +1,4 @@
-#include "main/Files.h"
+#include "controller/file/Files.h"
 
 #include "controller/file/FileName.h"
 #include "controller/file/LFS.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Result.h"
-#include "main/Files.h"
+#include "controller/file/Files.h"
 #include "main/Value.h"
 
 namespace app {

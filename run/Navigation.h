@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app {
 
@@ -13,6 +13,13 @@ namespace app {
 void gotoScreen(App& app, const std::string& id, const Value& params = nullptr);
 // Opens a screen at once, handing it {dataId, screenId}; curPage and params stay.
 void gotoScreen2(App& app, const std::string& id, const Value& dataId);
+
+struct HistoryEntry {
+  std::string id;
+  std::string effect;
+  double timer = 0;
+  double scrollPos = 0;
+};
 
 class History {
  public:

@@ -1,4 +1,4 @@
-#include "main/Navigation.h"
+#include "run/Navigation.h"
 
 #include "controller/info/Thanks.h"
 #include "engine/host/Runtime.h"

@@ -1,7 +1,7 @@
-#include "main/SavedLogin.h"
+#include "run/SavedLogin.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "run/App.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "main/Value.h"
-#include "model/guestcard/Records.h"
+#include "model/terminal/Records.h"
 
 namespace app {
 

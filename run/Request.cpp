@@ -1,9 +1,9 @@
-#include "main/Request.h"
+#include "run/Request.h"
 
 #include "controller/net/Mailer.h"
 #include "engine/host/Runtime.h"
 #include "engine/net/Http.h"
-#include "main/App.h"
+#include "run/App.h"
 #include "main/Encoding.h"
 #include "main/Records.h"
 #include "main/Utf8.h"
@@ -42,7 +42,7 @@ void doRequest(App& app, const std::string& path, const Value& body, const std::
   req.headers = {{"Accept", "*/*"},
                  {"Cache-Control", "no-cache"},
                  {"Content-Type", "application/x-www-form-urlencoded"},
-                 {"x-access-token", app.userToken}};
+                 {"x-access-token", app.terminal->userToken}};
   req.body = std::move(form);
   App* a = &app;
   // The run outlives every request it sends; the reply is bound to its token.

@@ -1,8 +1,8 @@
-#include "model/guestcard/Protocol.h"
+#include "model/terminal/Protocol.h"
 
 #include <gtest/gtest.h>
 
-#include "main/Request.h"
+#include "run/Request.h"
 
 namespace app {
 namespace {

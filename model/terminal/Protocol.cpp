@@ -1,4 +1,4 @@
-#include "model/guestcard/Protocol.h"
+#include "model/terminal/Protocol.h"
 
 #include "engine/data/Crypto.h"
 #include "main/Encoding.h"

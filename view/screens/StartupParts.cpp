@@ -1,15 +1,16 @@
-#include "view/screens/Screens.h"
+#include "view/screens/StartupParts.h"
 
 #include "controller/phone/NFC.h"
+#include "run/App.h"
 #include "view/ui/layer/BlockScreen.h"
 #include "view/ui/panel/Informer.h"
 
 namespace app {
 
-StartupParts terminalParts() {
+StartupParts startupParts() {
   StartupParts p;
   p.makeBlockScreen = makeBlockScreen;
-  p.makeNfc = makeNfc;
+  p.makeNfc = [](App& app) { app.nfc = makeNfc(app); };
   p.makeInf = makeInf;
   return p;
 }
