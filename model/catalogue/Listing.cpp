@@ -1,7 +1,7 @@
 #include "model/catalogue/Listing.h"
 
 #include "engine/host/Runtime.h"
-#include "main/App.h"
+#include "main/RunContext.h"
 #include "main/Encoding.h"
 #include "main/Records.h"
 #include "model/catalogue/BoundedJson.h"
@@ -60,7 +60,7 @@ std::optional<std::vector<ListingEntry>> parseListing(const std::string& text) {
   return out;
 }
 
-Listing::Listing(App& app, const std::string& parentId, std::function<void()> done)
+Listing::Listing(RunContext& app, const std::string& parentId, std::function<void()> done)
     : app_(app), done_(std::move(done)) {
   eng::HttpRequest req;
   req.method = "POST";

@@ -1,5 +1,7 @@
 #include "controller/net/Facebook.h"
 
+#include "model/share/ShareData.h"
+
 #include <gtest/gtest.h>
 
 namespace app {
