@@ -156,14 +156,12 @@ TEST(GalleryShots, RecordsSwitchersAndBars) {
   at(s, std::make_unique<BackCorner>(app, 120, 100, [](const Value&) {}), 560, 700);
   at(s, std::make_unique<TextList>(app, "Кофе\nЗавтрак", 300, "basicText"), 40, 830);
   at(s, std::make_unique<HeaderLine>(app, "Заголовок раздела", 340), 420, 830);
-  at(s, std::make_unique<ScrollFade>(app, 340, 25), 420, 930);
+  at(s, std::make_unique<ScrollFade>(app, 340, 25), 420, 960);
   at(s, std::make_unique<OkCancel>(app, 800, nullptr, nullptr, nullptr, nullptr), 0, 1020);
   at(s, std::make_unique<BackSubmit>(app, 800, nullptr, nullptr, nullptr, nullptr), 0, 1160).disable();
   at(s, std::make_unique<ShareControls>(app, 800, nullptr, nullptr), 0, 1280);
   run.run(1300);
-  // Still open: BackCorner draws its tints over its button's "<", and the
-  // unpicked ListButtons bars and the HeaderLine box keep their half alpha.
-  shoot(run, "03-records-switchers-bars", 0.05, false);
+  shoot(run, "03-records-switchers-bars");
 
   // A disabled record is silent; a live one plays the tap sound.
   run.line("tap \"Недоступна\"");
