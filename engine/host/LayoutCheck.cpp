@@ -46,6 +46,7 @@ struct Item {
   // Texts: the text drawn alone, to tell its own pixels from the background.
   std::shared_ptr<Bitmap> mask;
   double maskScale = 1;
+  Point maskOrigin;  // the mask's top-left pixel in the text's local units
 };
 
 bool overlaps(const Bounds& a, const Bounds& b, double slack = kSlack) {
@@ -100,11 +101,18 @@ std::string shapeName(const DisplayObject& o) {
   return path.empty() ? kind : kind + " " + path;
 }
 
-// The text alone, black on nothing, at about the device's pixel size.
-std::shared_ptr<Bitmap> drawAlone(const TextObject& t, double scale) {
+// The text alone, black on nothing, at about the device's pixel size. Ink
+// may spill out of the text's box (a glyph wider than its wrap width), so the
+// picture reaches a font size beyond it on every side; origin: its top left.
+std::shared_ptr<Bitmap> drawAlone(const TextObject& t, double scale, Point& origin) {
   Group g;
   auto& copy = g.insert(std::make_unique<TextObject>(t.style()));
   copy.fill = Paint::solid({0, 0, 0, 1});
+  const double pad = t.style().size;
+  auto& reach = g.insert(std::make_unique<Rect>(copy.width() + 2 * pad, copy.height() + 2 * pad));
+  reach.x = reach.y = -pad;
+  reach.isVisible = false;
+  origin = {-pad, -pad};
   return std::make_shared<Bitmap>(Renderer::renderBitmap(g, scale));
 }
 
@@ -114,7 +122,7 @@ int maskAlpha(const Bitmap& m, int x, int y) {
 }
 
 // The ink's extent in the text's local units; empty for a blank text.
-Bounds inkOf(const Bitmap& m, double scale) {
+Bounds inkOf(const Bitmap& m, double scale, Point origin) {
   int x0 = m.width, y0 = m.height, x1 = -1, y1 = -1;
   for (int y = 0; y < m.height; ++y)
     for (int x = 0; x < m.width; ++x)
@@ -125,7 +133,7 @@ Bounds inkOf(const Bitmap& m, double scale) {
         y1 = std::max(y1, y);
       }
   if (x1 < 0) return {};
-  return {x0 / scale, y0 / scale, (x1 + 1) / scale, (y1 + 1) / scale};
+  return {origin.x + x0 / scale, origin.y + y0 / scale, origin.x + (x1 + 1) / scale, origin.y + (y1 + 1) / scale};
 }
 
 double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
@@ -178,8 +186,8 @@ struct Walker {
       if (t->text().find_first_not_of(" \t\n") == std::string::npos || objScale <= 0) return;
       it.text = t;
       it.maskScale = std::clamp(deviceScale * objScale, 0.5, 4.0);
-      it.mask = drawAlone(*t, it.maskScale);
-      Bounds ink = inkOf(*it.mask, it.maskScale);
+      it.mask = drawAlone(*t, it.maskScale, it.maskOrigin);
+      Bounds ink = inkOf(*it.mask, it.maskScale, it.maskOrigin);
       if (ink.empty()) return;
       it.box = transformed(m, ink);
       it.alpha = alpha * paintAlpha(t->fill);
@@ -259,7 +267,8 @@ std::optional<double> measureContrast(const Item& it, const Bitmap& shot, const 
           }))
         continue;
       Point l = toLocal.apply(c);
-      int mx = static_cast<int>(std::floor(l.x * it.maskScale)), my = static_cast<int>(std::floor(l.y * it.maskScale));
+      int mx = static_cast<int>(std::floor((l.x - it.maskOrigin.x) * it.maskScale)),
+          my = static_cast<int>(std::floor((l.y - it.maskOrigin.y) * it.maskScale));
       bool nearInk = false;
       for (int dy = -reach; dy <= reach && !nearInk; ++dy)
         for (int dx = -reach; dx <= reach && !nearInk; ++dx) nearInk = maskAlpha(mask, mx + dx, my + dy) > 0;

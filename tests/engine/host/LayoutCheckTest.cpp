@@ -80,6 +80,12 @@ TEST(LayoutCheck, CleanSceneHasNoFindings) {
     text(v, "Длинный текст переносится по словам", 40, 400, 30).setWrapWidth(300);
     // Large text needs only 3:1: mid grey on white is enough.
     text(v, "Заголовок", 40, 700, 40, {0.45, 0.45, 0.45, 1});
+    // One glyph centred in a box narrower than itself spills out on both
+    // sides: its own ink there is not its background.
+    rect(v, 40, 800, 200, 100, kBlue);
+    auto& mark = text(v, "<", 130, 820, 60, kWhite);
+    mark.setWrapWidth(10);
+    mark.setAlign(eng::TextAlign::Center);
     // A touch catcher over everything is not seen.
     rect(v, 0, 0, 800, 1423, {1, 1, 1, 0.01});
   });

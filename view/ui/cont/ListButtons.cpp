@@ -31,7 +31,11 @@ TextBar* ListButtons::bar(int position) const {
 }
 
 void ListButtons::setRadio(int position, bool silent) {
-  for (int i = 1; i <= count(); ++i) bars_[i - 1]->alpha = i == position ? 1 : 0.5;
+  // An unpicked bar pales its plate only, and no further than its white label
+  // still reads on a white page: faded as a whole (or paler), the label would
+  // fade with it and could not be read to be picked.
+  constexpr double kUnpicked = 0.7;
+  for (int i = 1; i <= count(); ++i) bars_[i - 1]->bgAlpha(i == position ? 1 : kUnpicked);
   markDirty();
   if (!silent && onSelect_) onSelect_(position);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A radio column of text bars: `listBg` under the bars "but1", "but2", ...
-// A tap marks its bar (alpha 1, the others 0.5) and reports its position.
+// A tap marks its bar (its plate at alpha 1, the others' at 0.7,
+// every label at 1) and reports its position.
 #include <functional>
 #include <optional>
 #include <string>

@@ -19,10 +19,10 @@ BackCorner::BackCorner(App& app, double width, double height, Action action, con
   btn_->x = btn_->y = m;
   subBg_ = &insert(std::make_unique<eng::Rect>(width, height, m), "subBg");
   subBg_->fill = eng::Paint::solid({0.5, 0.5, 0.5, 1});
-  subBg_->alpha = 0.3;
+  subBg_->alpha = 0.2;
   bg_ = &insert(std::make_unique<eng::Rect>(w, h, w / 4), "bg");
   bg_->fill = uikit::colorPaint(app, colorId);
-  bg_->alpha = 0.4;
+  bg_->alpha = 0.25;
   bg_->x = bg_->y = m;
 }
 

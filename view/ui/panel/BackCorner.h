@@ -1,7 +1,9 @@
 #pragma once
 // A corner back button "<" (`back_btn`) under two translucent plates: the
 // grey `subBg` of the full size and the coloured `bg` inset by a quarter of
-// the height. The plates take no taps; they reach the button.
+// the height. The plates take no taps; they reach the button. They only tint
+// it: any denser and the "<" under them, white on the button's brand face,
+// fades below a readable contrast.
 #include <string>
 
 #include "engine/display/Group.h"

@@ -34,13 +34,19 @@ TEST_F(ContainersTest, ListButtonsOfThreeAtRowHeight120) {
     EXPECT_DOUBLE_EQ(l.bar(i)->y, tops[i - 1]);
     EXPECT_DOUBLE_EQ(l.bar(i)->alpha, 1) << "all bright until the first choice";
   }
+  // Picking pales the other bars' plates; every label stays whole.
+  auto looks = [&](int pickedBar) {
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_DOUBLE_EQ(l.bar(i)->bg().alpha, i == pickedBar ? 1 : 0.7) << i;
+      EXPECT_DOUBLE_EQ(l.bar(i)->alpha * l.bar(i)->text().alpha, 1) << i;
+    }
+  };
   l.setRadio(2, true);
   EXPECT_TRUE(picked.empty());
-  EXPECT_DOUBLE_EQ(l.bar(2)->alpha, 1);
-  EXPECT_DOUBLE_EQ(l.bar(1)->alpha, 0.5);
+  looks(2);
   EXPECT_TRUE(run.tapOn(l.bar(3)->bg()));
   EXPECT_EQ(picked, std::vector<int>{3});
-  EXPECT_DOUBLE_EQ(l.bar(2)->alpha, 0.5);
+  looks(3);
 }
 
 TEST_F(ContainersTest, ListButtonsWithoutLabelsBuildNoBars) {

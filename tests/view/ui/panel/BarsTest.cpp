@@ -67,7 +67,8 @@ TEST_F(BarsTest, BackCornerPlatesLieOverTheButtonAndLetTapsThrough) {
   EXPECT_DOUBLE_EQ(c.back_btn().buttonHeight(), 40);
   EXPECT_DOUBLE_EQ(c.bg().x, 20);
   EXPECT_DOUBLE_EQ(c.bg().cornerRadius, 20);
-  EXPECT_DOUBLE_EQ(c.subBg().alpha, 0.3);
+  EXPECT_DOUBLE_EQ(c.subBg().alpha, 0.2);
+  EXPECT_DOUBLE_EQ(c.bg().alpha, 0.25);
   EXPECT_TRUE(run.tapOn(c.bg()));
   EXPECT_EQ(calls, std::vector<std::string>{"back:"});
   auto& silent = put(std::make_unique<BackCorner>(app, 120, 80), 300, 20);

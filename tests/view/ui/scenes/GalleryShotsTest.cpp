@@ -21,6 +21,7 @@
 #include "view/ui/cont/ListButtons.h"
 #include "view/ui/cont/LoadBar.h"
 #include "view/ui/cont/RadioRow.h"
+#include "view/ui/cont/ScrollBox.h"
 #include "view/ui/cont/TextList.h"
 #include "view/ui/panel/BackCorner.h"
 #include "view/ui/panel/Dots.h"
@@ -33,6 +34,7 @@
 #include "view/ui/panel/Table.h"
 #include "view/ui/panel/TextCircle.h"
 #include "view/ui/panel/TwoButtonBar.h"
+#include "view/ui/text/TextLines.h"
 
 namespace app::layertest {
 namespace {
@@ -156,14 +158,12 @@ TEST(GalleryShots, RecordsSwitchersAndBars) {
   at(s, std::make_unique<BackCorner>(app, 120, 100, [](const Value&) {}), 560, 700);
   at(s, std::make_unique<TextList>(app, "Кофе\nЗавтрак", 300, "basicText"), 40, 830);
   at(s, std::make_unique<HeaderLine>(app, "Заголовок раздела", 340), 420, 830);
-  at(s, std::make_unique<ScrollFade>(app, 340, 25), 420, 930);
+  at(s, std::make_unique<ScrollFade>(app, 340, 25), 420, 960);
   at(s, std::make_unique<OkCancel>(app, 800, nullptr, nullptr, nullptr, nullptr), 0, 1020);
   at(s, std::make_unique<BackSubmit>(app, 800, nullptr, nullptr, nullptr, nullptr), 0, 1160).disable();
   at(s, std::make_unique<ShareControls>(app, 800, nullptr, nullptr), 0, 1280);
   run.run(1300);
-  // Still open: BackCorner draws its tints over its button's "<", and the
-  // unpicked ListButtons bars and the HeaderLine box keep their half alpha.
-  shoot(run, "03-records-switchers-bars", 0.05, false);
+  shoot(run, "03-records-switchers-bars");
 
   // A disabled record is silent; a live one plays the tap sound.
   run.line("tap \"Недоступна\"");
@@ -201,6 +201,23 @@ TEST(GalleryShots, ListsOfBlocksAndPictureRows) {
   shoot(run, "04-lines-rows-matrix");
   run.line("tap \"Что делаем\"");
   EXPECT_EQ(picked, "Что делаем");
+}
+
+// A marked-up page as the help and tour layers lay it out: a sub-header, plain
+// lines and a header line over its body.
+TEST(GalleryShots, MarkedUpText) {
+  LayerRun run;
+  App& app = *run.app;
+  auto& s = freshScreen(run);
+  auto& page = at(s, std::make_unique<ScrollBox>(app, 800, 1200), 0, 100);
+  TextLines(app,
+            "Как отметить визит\n//1. Вход\nВойдите с логином и паролем, которые выдала программа.\n"
+            "Если нет связи^Терминал предложит позвонить: код карты и тариф он наберёт сам.\n"
+            "Поддержка^Звоните на горячую линию: мы отвечаем каждый день с 9 до 21.",
+            0.9 * page._W, "basicText", page, 50, 40);
+  page.ok();
+  run.run(400);
+  shoot(run, "05-marked-up-text");
 }
 
 }  // namespace
