@@ -62,6 +62,19 @@ void doRequest(App& app, const std::string& path, const Value& body, const std::
       .detach();
 }
 
+void doRequest(App& app, const eng::Tracked& owner, const std::string& path, const Value& body,
+               const std::string& method, ReplyFn done, std::function<void()> failed) {
+  if (done) done = eng::whileAlive(owner, std::move(done));
+  if (failed) failed = eng::whileAlive(owner, std::move(failed));
+  doRequest(app, path, body, method, std::move(done), std::move(failed));
+}
+
+void RequestString(App& app, const eng::Tracked& owner, const std::string& address, const std::string& body,
+                   ReplyFn done) {
+  if (done) done = eng::whileAlive(owner, std::move(done));
+  RequestString(app, address, body, std::move(done));
+}
+
 void RequestString(App& app, const std::string& address, const std::string& body, ReplyFn done) {
   app.console("@ RequestString: " + address);
   eng::HttpRequest req;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Result.h"
 #include "controller/file/Files.h"
 #include "main/Value.h"
@@ -28,6 +29,12 @@ std::string formBody(const Value& record);
 void doRequest(App& app, const std::string& path, const Value& body, const std::string& method = "POST",
                ReplyFn done = nullptr, std::function<void()> failed = nullptr);
 
+// The same, with `done` and `failed` bound to `owner` (a screen or layer):
+// once it has gone they are dropped, while the request, its notices and its
+// veil stay the run's.
+void doRequest(App& app, const eng::Tracked& owner, const std::string& path, const Value& body,
+               const std::string& method = "POST", ReplyFn done = nullptr, std::function<void()> failed = nullptr);
+
 // A TCP connect to the online-test host (onlineTestHost when empty), bounded
 // by onlineTestTimeoutMs. Blocks by design so callers keep their order.
 eng::Result<void> isOnline(App& app, const std::string& host = "");
@@ -35,6 +42,9 @@ eng::Result<void> isOnline(App& app, const std::string& host = "");
 // One POST of a JSON text; `done` gets the reply text, or the error text after
 // a transport error.
 void RequestString(App& app, const std::string& address, const std::string& body, ReplyFn done = nullptr);
+// The same, with `done` bound to `owner`: dropped once the owner has gone.
+void RequestString(App& app, const eng::Tracked& owner, const std::string& address, const std::string& body,
+                   ReplyFn done);
 
 // The run's mail sender, aimed at the relay and proof word the settings give
 // now. A mail sent through it completes whatever screen the user goes to; a

@@ -3,6 +3,7 @@
 // handles that cancel asynchronous work when they go out of scope.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -82,5 +83,42 @@ class [[nodiscard]] Handle {
  private:
   std::function<void()> cancel_;
 };
+
+// Binds a callback to the life of an object: it runs with the object while
+// the object lives; once the object has gone it does nothing and answers a
+// default value (false for a tap handler, so the tap goes on to what lies
+// below). One word at the place that hands the callback out, instead of a
+// check inside it:
+//
+//   button.onTap = eng::live(this, [](MyLayer& l, const eng::TapEvent&) { l.remove(); return true; });
+//   http.request(req, eng::live(this, &MyScreen::onReply));
+template <class T, class F>
+auto live(T* obj, F f) {
+  Weak<T> weak(obj);
+  if constexpr (std::is_member_function_pointer_v<F>) {
+    return [weak, f](auto&&... args) {
+      using R = decltype((weak.get()->*f)(std::forward<decltype(args)>(args)...));
+      if (auto* o = weak.get()) return (o->*f)(std::forward<decltype(args)>(args)...);
+      if constexpr (!std::is_void_v<R>) return R{};
+    };
+  } else {
+    return [weak, f = std::move(f)](auto&&... args) {
+      using R = std::invoke_result_t<const F&, T&, decltype(args)...>;
+      if (auto* o = weak.get()) return f(*o, std::forward<decltype(args)>(args)...);
+      if constexpr (!std::is_void_v<R>) return R{};
+    };
+  }
+}
+
+// Binds a callback that takes no object to the life of `owner`: the same
+// drop-once-gone rule for a callback that captures what it needs itself.
+template <class F>
+auto whileAlive(const Tracked& owner, F f) {
+  return [token = owner.lifeToken(), f = std::move(f)](auto&&... args) {
+    using R = std::invoke_result_t<const F&, decltype(args)...>;
+    if (!token.expired()) return f(std::forward<decltype(args)>(args)...);
+    if constexpr (!std::is_void_v<R>) return R{};
+  };
+}
 
 }  // namespace eng

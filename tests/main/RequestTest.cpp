@@ -117,6 +117,39 @@ TEST(DoRequest, ARequestPastItsTimeLimitIsATransportError) {
   EXPECT_EQ(failed, 1);
 }
 
+// A request sent for a screen that goes before the answer: the screen hears
+// nothing, while the request and the run's veil still happen.
+TEST(DoRequest, AGoneOwnerHearsNothingButTheRequestAndTheVeilAreTheRuns) {
+  struct Owner : eng::Tracked {};
+  AppRun run;
+  run.peer.on("POST", "/slow", testsup::PeerReply(200, "late").withDelay(300));
+  int done = 0, failed = 0;
+  auto owner = std::make_unique<Owner>();
+  doRequest(
+      *run.app, *owner, "slow", Value(""), "POST", [&](const std::string&) { ++done; }, [&] { ++failed; });
+  owner.reset();
+  run.run(600);
+  EXPECT_EQ(run.peer.count("POST", "/slow"), 1u);
+  EXPECT_EQ(done, 0);
+
+  run.app->settings.workUrl = "http://127.0.0.1:" + std::to_string(testsup::closedPort()) + "/";
+  owner = std::make_unique<Owner>();
+  doRequest(
+      *run.app, *owner, "auth", Value(""), "POST", [&](const std::string&) { ++done; }, [&] { ++failed; });
+  owner.reset();
+  run.run(200);
+  EXPECT_EQ(run.veils.calls, (std::vector<std::string>{"noConnectScreen"}));
+  EXPECT_EQ(done + failed, 0);
+
+  // An owner that stays hears its reply.
+  run.app->settings.workUrl = run.peer.url("/");
+  Owner stays;
+  std::string reply;
+  RequestString(*run.app, stays, run.peer.url("/slow"), "{}", [&](const std::string& r) { reply = r; });
+  run.run(600);
+  EXPECT_EQ(reply, "late");
+}
+
 TEST(IsOnline, AnswersFalseWithTheErrorForAnUnknownHostAndABoundedSilentPort) {
   AppRun run;
   auto r = isOnline(*run.app, "no-such-host.invalid");

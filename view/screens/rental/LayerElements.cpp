@@ -1,7 +1,7 @@
 #include "view/screens/rental/LayerElements.h"
 
 #include "model/rental/Rental.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button2.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -39,7 +39,7 @@ LayerElements::LayerElements(App& app, Rental& rental, std::shared_ptr<RentalOrd
   list_->ok();
   bottomBar(
       app, *this,
-      {{"Назад", 1, "backBtn2", live(this, [](LayerElements& l, const Value&) { l.remove(); }), "bBack"}});
+      {{"Назад", 1, "backBtn2", eng::live(this, [](LayerElements& l, const Value&) { l.remove(); }), "bBack"}});
 }
 
 }  // namespace app::rental

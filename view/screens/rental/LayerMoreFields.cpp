@@ -3,7 +3,7 @@
 #include "engine/host/Runtime.h"
 #include "run/App.h"
 #include "model/rental/Vocabulary.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/CalendarCol.h"
 #include "view/ui/cont/Stepper.h"
@@ -34,7 +34,7 @@ LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder>
     BoxOptions o;
     o.inputType = type;
     o.owner = this;
-    o.listener = live(this, [slot](LayerMoreFields& l, const eng::FieldEvent&, const std::string& phase) {
+    o.listener = eng::live(this, [slot](LayerMoreFields& l, const eng::FieldEvent&, const std::string& phase) {
       // The box being typed in goes up above the keyboard; the veil brings it back.
       if (phase != "began" || l.isClosing()) return;
       if (auto* b = l.boxes_[slot].get(); b && l.lifter_->targ() != b) l.lifter_->show(*b);
@@ -72,12 +72,12 @@ LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder>
   const int start = info.status >= 1 && info.status <= 5 ? static_cast<int>(info.status) : 1;
   status_ = &insert(
       std::make_unique<StepperObjects>(app, cw, 160, start, std::move(labels),
-                                       live(this, [](LayerMoreFields& l, int index) { l.setStatus(index); })),
+                                       eng::live(this, [](LayerMoreFields& l, int index) { l.setStatus(index); })),
       "status");
   status_->x = x0;
   status_->y = y;
   column_.emplace_back(status_);
-  start_->onTap = live(this, [](LayerMoreFields& l, const eng::TapEvent&) {
+  start_->onTap = eng::live(this, [](LayerMoreFields& l, const eng::TapEvent&) {
     l.openCalendar();
     return true;
   });
@@ -85,7 +85,7 @@ LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder>
   for (auto& o : column_) lifted.push_back(o.get());
   lifter_->setObjects(lifted);
   bottomBar(app, *this,
-            {{"ОК", 1, "backBtn2", live(this, [](LayerMoreFields& l, const Value&) { l.remove(); }), "bOk"}});
+            {{"ОК", 1, "backBtn2", eng::live(this, [](LayerMoreFields& l, const Value&) { l.remove(); }), "bOk"}});
   writeDates();
 }
 
@@ -124,7 +124,7 @@ void LayerMoreFields::openCalendar() {
   date["day"] = d.day;
   date["month"] = d.month;
   date["year"] = d.year;
-  auto picked = live(this, [](LayerMoreFields& l, std::optional<DateTriple> day) {
+  auto picked = eng::live(this, [](LayerMoreFields& l, std::optional<DateTriple> day) {
     // The back key has closed the calendar itself; a tapped day closes it here.
     if (auto* c = l.calendar_.get(); c && day) c->remove();
     l.calendar_ = nullptr;

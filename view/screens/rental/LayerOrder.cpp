@@ -7,7 +7,7 @@
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerMoreFields.h"
 #include "view/screens/rental/LayerSetElements.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/panel/HeaderSplit.h"
@@ -58,7 +58,7 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
     o.align = align;
     o.name = name;
     o.owner = this;
-    o.listener = live(this, [](LayerOrder& l, const eng::FieldEvent&, const std::string& phase) {
+    o.listener = eng::live(this, [](LayerOrder& l, const eng::FieldEvent&, const std::string& phase) {
       l.editing_ += phase == "began" ? 1 : (l.editing_ > 0 ? -1 : 0);
       if (l.closeKb_) l.closeKb_->isVisible = l.editing_ > 0;
     });
@@ -77,14 +77,14 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
   field(DAYS, std::to_string(order_->info.days), x0 + cw / 2, cw / 2, "0", "center", "days");
   y += rowH + 20;
   auto& bCount = insert(std::make_unique<Button>(app, Value("Рассчитать"), cw, 150, "buttonCount",
-                                                 live(this, [](LayerOrder& l, const Value&) { l.count(); })),
+                                                 eng::live(this, [](LayerOrder& l, const Value&) { l.count(); })),
                         "bCount");
   bCount.x = x0;
   bCount.y = y;
   closeKb_ = &insert(
       std::make_unique<Button>(
           app, Value("Х"), 150, 120, "buttonCountClose",
-          live(this, [](LayerOrder& l, const Value&) { l.app_.rt.native.keyboard().setFocus(nullptr); })),
+          eng::live(this, [](LayerOrder& l, const Value&) { l.app_.rt.native.keyboard().setFocus(nullptr); })),
       "bCloseKb");
   closeKb_->x = x0 + cw - 150;
   closeKb_->y = y;
@@ -95,7 +95,7 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
                                                  "headerDigitText", "greenHeaderBgColor"),
                    "parts");
   parts_->y = y;
-  parts_->bg().onTap = live(this, [](LayerOrder& l, const eng::TapEvent&) {
+  parts_->bg().onTap = eng::live(this, [](LayerOrder& l, const eng::TapEvent&) {
     l.openParts();
     return true;
   });
@@ -104,15 +104,15 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
 
   const double moreH = _H - buttomBottomH - 20 - y;
   auto& more = insert(std::make_unique<Button>(app, Value("Дополнительно"), cw, moreH, "buttonMore",
-                                               live(this, [](LayerOrder& l, const Value&) { l.more(); })),
+                                               eng::live(this, [](LayerOrder& l, const Value&) { l.more(); })),
                       "bMore");
   more.x = x0;
   more.y = y;
 
   bottomBar(app, *this,
-            {{"<", 1.0 / 3, "backBtn", live(this, [](LayerOrder& l, const Value&) { l.remove(); }), "bBack"},
+            {{"<", 1.0 / 3, "backBtn", eng::live(this, [](LayerOrder& l, const Value&) { l.remove(); }), "bBack"},
              {"СОХРАНИТЬ ЗАКАЗ", 2.0 / 3, "backBtnBright",
-              live(this, [](LayerOrder& l, const Value&) { l.save(); }), "bSave"}});
+              eng::live(this, [](LayerOrder& l, const Value&) { l.save(); }), "bSave"}});
 
   if (order_->pricePerM2 > 0) showPrice(order_->pricePerM2, order_->info.days);
 }
@@ -166,7 +166,7 @@ void LayerOrder::openParts() {
   if (isClosing()) return;
   showFields(false);
   openLayer<LayerSetElements>(app_, rental_, order_, 1,
-                              live(this, [](LayerOrder& l, std::shared_ptr<RentalOrder>) {
+                              eng::live(this, [](LayerOrder& l, std::shared_ptr<RentalOrder>) {
                                 l.showFields(true);
                                 l.updateParts();
                               }));
@@ -176,7 +176,7 @@ void LayerOrder::more() {
   if (isClosing()) return;
   showFields(false);
   openLayer<LayerMoreFields>(app_, rental_, order_,
-                             live(this, [](LayerOrder& l, RentalOrderInfo&) { l.showFields(true); }));
+                             eng::live(this, [](LayerOrder& l, RentalOrderInfo&) { l.showFields(true); }));
 }
 
 void LayerOrder::showFields(bool on) {

@@ -6,7 +6,7 @@
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerOrderInfo.h"
 #include "view/screens/rental/LayerOrderPrice.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/Button2.h"
@@ -27,7 +27,7 @@ LayerOrderEdit::LayerOrderEdit(App& app, Rental& rental, std::shared_ptr<RentalE
   makeBg(app, *this, _W, _H, colorId, alpha);
   header_ = &insert(
       std::make_unique<TextBar>(app, _W, 200, Value(""), "mainHeaderWhite", "mainHeaderBgColor"), "header");
-  header_->onTap = live(this, [](LayerOrderEdit& l, const eng::TapEvent&) {
+  header_->onTap = eng::live(this, [](LayerOrderEdit& l, const eng::TapEvent&) {
     l.openPrice();
     return true;
   });
@@ -41,20 +41,20 @@ LayerOrderEdit::LayerOrderEdit(App& app, Rental& rental, std::shared_ptr<RentalE
     auto& e = est_->items[i];
     e.recId = "rec" + std::to_string(i + 1);
     list.add(elementRow(app, rental, e, L.getContentW(),
-                        live(this, [i](LayerOrderEdit& l, const Value&) { l.editCount(i); })),
+                        eng::live(this, [i](LayerOrderEdit& l, const Value&) { l.editCount(i); })),
              *e.recId, true, 20);
   }
   list.ok();
   list_ = &list;
   auto& bar = bottomBar(
       app, *this,
-      {{"<", 1.0 / 3, "backBtn", live(this, [](LayerOrderEdit& l, const Value&) { l.remove(); }), "bBack"},
+      {{"<", 1.0 / 3, "backBtn", eng::live(this, [](LayerOrderEdit& l, const Value&) { l.remove(); }), "bBack"},
        {"CОХРАНИТЬ ЗАКАЗ", 2.0 / 3, "backBtnActive",
-        live(this, [](LayerOrderEdit& l, const Value&) { l.save(); }), "bSave"}});
+        eng::live(this, [](LayerOrderEdit& l, const Value&) { l.save(); }), "bSave"}});
   save_ = dynamic_cast<Button*>(bar.find("bSave"));
   info_ =
       &bar.insert(std::make_unique<Button>(app, Value("ИНФО"), _W * 2 / 3, buttomBottomH, "backBtnActive",
-                                           live(this, [](LayerOrderEdit& l, const Value&) { l.openInfo(); })),
+                                           eng::live(this, [](LayerOrderEdit& l, const Value&) { l.openInfo(); })),
                   "bInfo");
   info_->x = _W / 3;
   info_->isVisible = false;
@@ -78,7 +78,7 @@ void LayerOrderEdit::editCount(size_t pos) {
   // The dialog changes the entry it was opened on, whatever other entry shares its id.
   openLayer<LayerCountEdit>(
       app_, record, 0.98, "black",
-      live(this,
+      eng::live(this,
            [pos](LayerOrderEdit& l, const Value& rec, const Value&) {
              if (pos >= l.est_->items.size()) return;
              auto& entry = l.est_->items[pos];
@@ -100,7 +100,7 @@ void LayerOrderEdit::showInfo() {
 void LayerOrderEdit::openPrice() {
   if (isClosing()) return;
   openLayer<LayerOrderPrice>(app_, rental_, est_, 0.98, "white",
-                             live(this, [](LayerOrderEdit& l, const PriceResult& r) {
+                             eng::live(this, [](LayerOrderEdit& l, const PriceResult& r) {
                                l.est_->days = r.days;
                                l.est_->userPrice = r.userPrice == 0 ? r.price : r.userPrice;
                                l.writeHeader();
@@ -110,7 +110,7 @@ void LayerOrderEdit::openPrice() {
 void LayerOrderEdit::openInfo() {
   if (isClosing()) return;
   openLayer<LayerOrderInfo>(app_, rental_, est_, 0.98, "white",
-                            live(this, [](LayerOrderEdit& l, EstimateContact& c) {
+                            eng::live(this, [](LayerOrderEdit& l, EstimateContact& c) {
                               l.est_->info = c;
                               l.recountAll();
                             }));

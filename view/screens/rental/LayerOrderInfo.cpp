@@ -4,7 +4,7 @@
 #include "run/App.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/RentalKit.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/FormField.h"
@@ -35,7 +35,7 @@ LayerOrderInfo::LayerOrderInfo(App& app, Rental& rental, std::shared_ptr<RentalE
   veil_ = &insert(makeRect(_W, _H), "veil");
   veil_->alpha = 0.6;
   veil_->isVisible = false;
-  veil_->onTap = live(this, [](LayerOrderInfo& l, const eng::TapEvent&) {
+  veil_->onTap = eng::live(this, [](LayerOrderInfo& l, const eng::TapEvent&) {
     l.finishEdit();
     return true;
   });
@@ -45,7 +45,7 @@ LayerOrderInfo::LayerOrderInfo(App& app, Rental& rental, std::shared_ptr<RentalE
   const char* hints[4] = {"Имя", "Адрес", "Email", "Телефон"};
   const char* types[4] = {"userInput", "userInput", "email", "phone"};
   const char* names[4] = {"name", "address", "email", "phone"};
-  auto ended = live(this, [](LayerOrderInfo& l, const eng::FieldEvent&, const std::string& phase) {
+  auto ended = eng::live(this, [](LayerOrderInfo& l, const eng::FieldEvent&, const std::string& phase) {
     if (phase == "ended") l.finishEdit();
   });
   for (int i = 0; i < 4; ++i) {
@@ -62,18 +62,18 @@ LayerOrderInfo::LayerOrderInfo(App& app, Rental& rental, std::shared_ptr<RentalE
   const double by = _H - buttomBottomH - 2 * bh;
   auto& bMail =
       insert(std::make_unique<Button>(app, Value("email"), bw, bh, "namazDoneSmall",
-                                      live(this, [](LayerOrderInfo& l, const Value&) { l.mail(); })),
+                                      eng::live(this, [](LayerOrderInfo& l, const Value&) { l.mail(); })),
              "bMail");
   auto& bCall =
       insert(std::make_unique<Button>(app, Value("позвонить"), bw, bh, "namazDoneSmall",
-                                      live(this, [](LayerOrderInfo& l, const Value&) { l.call(); })),
+                                      eng::live(this, [](LayerOrderInfo& l, const Value&) { l.call(); })),
              "bCall");
   bMail.x = x0;
   bCall.x = x0 + bw + 20;
   bMail.y = bCall.y = by;
   bottomBar(
       app, *this,
-      {{"<", 1, "namazDone", live(this, [](LayerOrderInfo& l, const Value&) { l.remove(); }), "bBack"}});
+      {{"<", 1, "namazDone", eng::live(this, [](LayerOrderInfo& l, const Value&) { l.remove(); }), "bBack"}});
 }
 
 void LayerOrderInfo::takeFields() {
@@ -100,7 +100,7 @@ void LayerOrderInfo::buildCard() {
     bg.fill = uikit::colorPaint(app_, "black");
     bg.alpha = 0.1;
     bg.y = y;
-    bg.onTap = live(this, [i](LayerOrderInfo& l, const eng::TapEvent&) {
+    bg.onTap = eng::live(this, [i](LayerOrderInfo& l, const eng::TapEvent&) {
       l.edit(i);
       return true;
     });

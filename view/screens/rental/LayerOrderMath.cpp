@@ -5,7 +5,7 @@
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerElements.h"
 #include "view/screens/rental/LayerOrder.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/SlideCont.h"
@@ -54,7 +54,7 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
     auto addBtn = [&](const char* label, Step s, const std::string& name) {
       auto& b = insert(std::make_unique<Button>(
                            app, Value(label), 100, kRowH, "simpleBtnSmall",
-                           live(this, [row = r.row, s](LayerOrderMath& l, const Value&) { l.step(row, s); })),
+                           eng::live(this, [row = r.row, s](LayerOrderMath& l, const Value&) { l.step(row, s); })),
                        name);
       b.x = x;
       b.y = r.y;
@@ -70,7 +70,7 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
       o.align = align;
       o.name = std::string(slot == WM ? "wm" : slot == WCM ? "wcm" : slot == HM ? "hm" : "hcm");
       o.owner = this;
-      o.listener = live(this, [](LayerOrderMath& l, const eng::FieldEvent& e, const std::string& phase) {
+      o.listener = eng::live(this, [](LayerOrderMath& l, const eng::FieldEvent& e, const std::string& phase) {
         if (!e.target) return;
         if (phase == "began") {
           if (e.target->text() == "0") e.target->setText("");
@@ -103,7 +103,7 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
         "bar_" + tag);
     bar.x = x0;
     bar.y = r.y;
-    bar.onTap = live(this, [row = r.row](LayerOrderMath& l, const eng::TapEvent&) {
+    bar.onTap = eng::live(this, [row = r.row](LayerOrderMath& l, const eng::TapEvent&) {
       l.openRow(row, true);
       return true;
     });
@@ -114,11 +114,11 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
   const double countY = kTop + 2 * (kRowH + kGap);
   countBtn_ =
       &insert(std::make_unique<Button>(app, Value("РАССЧИТАТЬ"), cw, kCountH, "buttonCount",
-                                       live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
+                                       eng::live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
               "bCount");
   refreshBtn_ =
       &insert(std::make_unique<Button>(app, Value("ОБНОВИТЬ"), cw, kCountH, "buttonCountRed",
-                                       live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
+                                       eng::live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
               "bRefresh");
   for (Button* b : {countBtn_, refreshBtn_}) {
     b->x = x0;
@@ -128,7 +128,7 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
   closeKb_ = &insert(
       std::make_unique<Button>(
           app, Value("Х"), 150, 150, "buttonCountClose",
-          live(this, [](LayerOrderMath& l, const Value&) { l.app_.rt.native.keyboard().setFocus(nullptr); })),
+          eng::live(this, [](LayerOrderMath& l, const Value&) { l.app_.rt.native.keyboard().setFocus(nullptr); })),
       "bCloseKb");
   closeKb_->x = x0 + cw - 150;
   closeKb_->y = countY;
@@ -139,14 +139,14 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
   const double slidesH = _H - buttomBottomH - kGap - slidesY;
   slides_ =
       &insert(std::make_unique<SlideCont>(app, cw, slidesH, "lobbyText", "roundMarkerBgColor",
-                                          live(this, [](LayerOrderMath& l, const std::string& action,
+                                          eng::live(this, [](LayerOrderMath& l, const std::string& action,
                                                         int position) { l.onSlide(action, position); })),
               "slides");
   slides_->x = x0;
   slides_->y = slidesY;
   auto& plus = insert(
       std::make_unique<TextCircle>(app, 100, Value("+"), "textCircleText", "roundMarkerBgColor"), "bAddSet");
-  plus.bg().onTap = live(this, [](LayerOrderMath& l, const eng::TapEvent&) {
+  plus.bg().onTap = eng::live(this, [](LayerOrderMath& l, const eng::TapEvent&) {
     l.plus();
     return true;
   });
@@ -155,9 +155,9 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
   plus.y = slidesY + (slidesH - 200) / 2;
   plus_ = &plus;
 
-  auto back = live(this, [](LayerOrderMath& l, const Value&) { l.remove(); });
-  auto est = live(this, [](LayerOrderMath& l, const Value&) { l.estimate(); });
-  auto del = live(this, [](LayerOrderMath& l, const Value&) { l.deleteSet(); });
+  auto back = eng::live(this, [](LayerOrderMath& l, const Value&) { l.remove(); });
+  auto est = eng::live(this, [](LayerOrderMath& l, const Value&) { l.estimate(); });
+  auto del = eng::live(this, [](LayerOrderMath& l, const Value&) { l.deleteSet(); });
   bars3_[0] = &bottomBar(app, *this, {{"<", 1, "backBtn", back, "bBack"}}, "bar1");
   bars3_[1] = &bottomBar(
       app, *this, {{"<", 0.5, "backBtn", back, "bBack"}, {"Смета", 0.5, "backBtnBright", est, "bEstimate"}},
@@ -341,7 +341,7 @@ void LayerOrderMath::openElements() {
   if (isClosing() || cur_ < 1 || cur_ > order_->sets.size()) return;
   showFields(false);
   openLayer<LayerElements>(app_, rental_, order_, cur_ - 1,
-                           live(this, [](LayerOrderMath& l, RentalSet&) { l.showFields(true); }));
+                           eng::live(this, [](LayerOrderMath& l, RentalSet&) { l.showFields(true); }));
 }
 
 void LayerOrderMath::estimate() {
@@ -351,7 +351,7 @@ void LayerOrderMath::estimate() {
   auto onSaved = onClose_;
   openLayer<LayerOrder>(
       app_, rental_, order_,
-      live(this, [](LayerOrderMath& l, std::shared_ptr<RentalOrder>) { l.showFields(true); }),
+      eng::live(this, [](LayerOrderMath& l, std::shared_ptr<RentalOrder>) { l.showFields(true); }),
       [onSaved](std::shared_ptr<RentalOrder>) {
         if (onSaved) onSaved();
       },

@@ -3,7 +3,7 @@
 #include "run/App.h"
 #include "model/rental/Rental.h"
 #include "view/screens/rental/RentalKit.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/FormField.h"
@@ -49,7 +49,7 @@ LayerOrderPrice::LayerOrderPrice(App& app, Rental& rental, std::shared_ptr<Renta
   row(DAYS, "Итого дней", est_->days, "days");
   auto& calc =
       insert(std::make_unique<Button>(app, Value("Рассчитать"), cw, 150, "buttonCount",
-                                      live(this, [](LayerOrderPrice& l, const Value&) { l.calculate(); })),
+                                      eng::live(this, [](LayerOrderPrice& l, const Value&) { l.calculate(); })),
              "bCalc");
   calc.x = x0;
   calc.y = y;
@@ -59,9 +59,9 @@ LayerOrderPrice::LayerOrderPrice(App& app, Rental& rental, std::shared_ptr<Renta
   fields_[TOTAL]->isVisible = est_->userPrice != est_->price;
   bottomBar(
       app, *this,
-      {{"Отмена", 0.5, "backBtn", live(this, [](LayerOrderPrice& l, const Value&) { l.cancelPrice(); }),
+      {{"Отмена", 0.5, "backBtn", eng::live(this, [](LayerOrderPrice& l, const Value&) { l.cancelPrice(); }),
         "bCancel"},
-       {"OK", 0.5, "backBtnActive", live(this, [](LayerOrderPrice& l, const Value&) { l.ok(); }), "bOk"}});
+       {"OK", 0.5, "backBtnActive", eng::live(this, [](LayerOrderPrice& l, const Value&) { l.ok(); }), "bOk"}});
 }
 
 std::string LayerOrderPrice::text(int i) const { return fields_[i] ? fields_[i]->getText() : std::string(); }

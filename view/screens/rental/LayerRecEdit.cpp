@@ -4,7 +4,7 @@
 
 #include "model/rental/Rental.h"
 #include "view/screens/rental/RentalKit.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -31,7 +31,7 @@ LayerRecEdit::LayerRecEdit(App& app, Rental& rental, ItemEntry entry, std::strin
     auto* b = list.add(
         std::make_unique<Button>(
             app, Value(e.name), 0.98 * _W, 160, "buttonListSmall",
-            live(this, [](LayerRecEdit& l, const Value& id) { l.pick(id.get<long long>()); }), Value(e.id)),
+            eng::live(this, [](LayerRecEdit& l, const Value& id) { l.pick(id.get<long long>()); }), Value(e.id)),
         "el" + std::to_string(e.id), true, 2);
     buttons_.push_back(b);
   }
@@ -44,15 +44,15 @@ LayerRecEdit::LayerRecEdit(App& app, Rental& rental, ItemEntry entry, std::strin
   auto& stepper =
       insert(std::make_unique<Stepper>(
                  app, L.getContentW(), 120, static_cast<int>(count_), 100,
-                 live(this, [](LayerRecEdit& l, double v) { l.setCount(static_cast<long long>(v)); })),
+                 eng::live(this, [](LayerRecEdit& l, double v) { l.setCount(static_cast<long long>(v)); })),
              "stepper");
   stepper.x = L.getContentX();
   stepper.y = bandRect.y + (band - 120) / 2;
   auto& bar =
       bottomBar(app, *this,
                 {{"Отменить", 0.5, "namazDone",
-                  live(this, [](LayerRecEdit& l, const Value&) { l.cancelEdit(); }), "bCancel"},
-                 {"ОК", 0.5, "namazDone", live(this, [](LayerRecEdit& l, const Value&) { l.ok(); }), "bOk"}});
+                  eng::live(this, [](LayerRecEdit& l, const Value&) { l.cancelEdit(); }), "bCancel"},
+                 {"ОК", 0.5, "namazDone", eng::live(this, [](LayerRecEdit& l, const Value&) { l.ok(); }), "bOk"}});
   bOk_ = dynamic_cast<Button*>(bar.find("bOk"));
   if (bOk_) bOk_->disable();
   pick(entry.id);

@@ -4,7 +4,7 @@
 #include "engine/host/Runtime.h"
 #include "run/App.h"
 #include "model/rental/Rental.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button2.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -44,7 +44,7 @@ LayerSetElements::LayerSetElements(App& app, Rental& rental, std::shared_ptr<Ren
     auto& items = order_->sets[s].items;
     for (size_t i = 0; i < items.size(); ++i) {
       items[i].recId = "rec" + std::to_string(i + 1);
-      auto tap = live(this, [set = s + 1, i](LayerSetElements& l, const Value&) { l.editCount(set, i); });
+      auto tap = eng::live(this, [set = s + 1, i](LayerSetElements& l, const Value&) { l.editCount(set, i); });
       list.add(elementRow(app, rental, items[i], L.getContentW(), tap), *items[i].recId, true, 20);
     }
     list.ok();
@@ -58,13 +58,13 @@ LayerSetElements::LayerSetElements(App& app, Rental& rental, std::shared_ptr<Ren
     sides_ = &insert(
         std::make_unique<SideButtons>(
             app, _W, kHeaderH, static_cast<int>(cur_), static_cast<int>(n),
-            live(this, [](LayerSetElements& l, int i) { l.show(static_cast<size_t>(i)); }), "backBtnBright"),
+            eng::live(this, [](LayerSetElements& l, int i) { l.show(static_cast<size_t>(i)); }), "backBtnBright"),
         "sides");
   }
   writeHeader();
   bottomBar(
       app, *this,
-      {{"ОК", 1, "backBtn2", live(this, [](LayerSetElements& l, const Value&) { l.remove(); }), "bOk"}});
+      {{"ОК", 1, "backBtn2", eng::live(this, [](LayerSetElements& l, const Value&) { l.remove(); }), "bOk"}});
 }
 
 ScrollBox* LayerSetElements::list(size_t set) const {
@@ -95,7 +95,7 @@ void LayerSetElements::editCount(size_t set, size_t pos) {
   // The dialog changes the entry it was opened on, whatever other entry shares its id.
   openLayer<LayerCountEdit>(
       app_, record, 1, "black",
-      live(this,
+      eng::live(this,
            [set, pos](LayerSetElements& l, const Value& rec, const Value&) {
              if (set > l.order_->sets.size() || pos >= l.order_->sets[set - 1].items.size()) return;
              auto& entry = l.order_->sets[set - 1].items[pos];

@@ -1,7 +1,7 @@
 #include "view/screens/rental/LayerTextEdit.h"
 
 #include "engine/host/Runtime.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/text/TextField.h"
@@ -24,7 +24,7 @@ LayerTextEdit::LayerTextEdit(App& app, Rental&, RentalElement& element, double a
   name_ = &name;
   price_ = &price;
   auto& bOk = insert(std::make_unique<Button>(app, Value("OK"), w, 150, "buttonCount",
-                                              live(this, [](LayerTextEdit& l, const Value&) { l.ok(); })),
+                                              eng::live(this, [](LayerTextEdit& l, const Value&) { l.ok(); })),
                      "bOk");
   bOk.x = x;
   bOk.y = price.y + 100 + 60;

@@ -7,7 +7,7 @@
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerRecEdit.h"
 #include "view/screens/rental/RentalKit.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -40,10 +40,10 @@ void EditSection::create(eng::Group& view, const nlohmann::json&) {
     for (const auto& e : k->items) addRow(e);
   list.ok();
   App* a = &app_;
-  auto add = live(this, [](EditSection& s, const Value&) {
+  auto add = eng::live(this, [](EditSection& s, const Value&) {
     openLayer<LayerRecEdit>(
         s.app_, s.rental_, ItemEntry{0, 1, std::nullopt}, "new", 0.0, "white",
-        live(&s, [](EditSection& s, const std::string&, const ItemEntry& e) { s.addEntry(e); }));
+        eng::live(&s, [](EditSection& s, const std::string&, const ItemEntry& e) { s.addEntry(e); }));
   });
   bottomBar(app_, view,
             {{"<", 0.5, "namazDone", [a](const Value&) { gotoScreen(*a, "sections"); }, "bBack"},
@@ -61,14 +61,14 @@ void EditSection::addRow(const ItemEntry& e) {
   auto& bg = row->insert(makeRect(w, h), "bg");
   bg.fill = uikit::colorPaint(app_, "black");
   bg.alpha = 0.1;
-  auto open = live(this, [rowId](EditSection& s, const eng::TapEvent&) {
+  auto open = eng::live(this, [rowId](EditSection& s, const eng::TapEvent&) {
     auto* k = s.kind();
     auto it = std::find(s.rowIds_.begin(), s.rowIds_.end(), rowId);
     if (!k || it == s.rowIds_.end()) return true;
     const ItemEntry entry = k->items[static_cast<size_t>(it - s.rowIds_.begin())];
     openLayer<LayerRecEdit>(
         s.app_, s.rental_, entry, "edit", 1.0, "white",
-        live(&s, [rowId](EditSection& s, const std::string&, const ItemEntry& e) { s.editEntry(rowId, e); }));
+        eng::live(&s, [rowId](EditSection& s, const std::string&, const ItemEntry& e) { s.editEntry(rowId, e); }));
     return true;
   });
   bg.onTap = open;
@@ -79,7 +79,7 @@ void EditSection::addRow(const ItemEntry& e) {
   txt.isHitTestable = false;
   auto& del = row->insert(
       std::make_unique<Button>(app_, Value("х"), w / 9, h, "namazDone",
-                               live(this, [rowId](EditSection& s, const Value&) { s.deleteEntry(rowId); })),
+                               eng::live(this, [rowId](EditSection& s, const Value&) { s.deleteEntry(rowId); })),
       "bDel");
   del.x = w - w / 9;
   list->add(std::move(row), rowId, true, 20);

@@ -6,7 +6,7 @@
 #include "model/rental/StatusLine.h"
 #include "view/screens/rental/LayerOrderMath.h"
 #include "view/screens/rental/RentalKit.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/ScrollBox.h"
 #include "view/ui/panel/HeaderSplit.h"
@@ -50,7 +50,7 @@ void Orders::layRows() {
                                              Value(rightText(*o)), "headerSmallDigitText2",
                                              "headerDigitText2", statusOf(o->info.status).colorId);
     std::weak_ptr<RentalOrder> weak = o;
-    row->bg().onTap = live(this, [weak](Orders& s, const eng::TapEvent&) {
+    row->bg().onTap = eng::live(this, [weak](Orders& s, const eng::TapEvent&) {
       if (auto o = weak.lock()) s.open(o);
       return true;
     });
@@ -62,7 +62,7 @@ void Orders::layRows() {
 void Orders::open(const std::shared_ptr<RentalOrder>& order) {
   auto holder = std::make_shared<eng::Weak<LayerOrderMath>>();
   auto& calc = openLayer<LayerOrderMath>(app_, rental_, order,
-                                         live(this, [holder](Orders& s, std::shared_ptr<RentalOrder> o) {
+                                         eng::live(this, [holder](Orders& s, std::shared_ptr<RentalOrder> o) {
                                            // A calculator still open (a save in the order layer) goes
                                            // silently.
                                            if (auto* c = holder->get()) c->remove(false, true);

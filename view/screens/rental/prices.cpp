@@ -4,7 +4,7 @@
 #include "model/rental/Rental.h"
 #include "view/screens/rental/LayerTextEdit.h"
 #include "view/screens/rental/RentalKit.h"
-#include "view/ui/Live.h"
+#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button2.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -19,13 +19,13 @@ void Prices::create(eng::Group& view, const nlohmann::json&) {
   const auto& lesa = rental_.LESA();
   for (size_t i = 0; i < lesa.size(); ++i) {
     const long long pos = static_cast<long long>(i + 1);
-    auto open = live(this, [pos](Prices& s, const Value&) {
+    auto open = eng::live(this, [pos](Prices& s, const Value&) {
       auto& lesa = s.rental_.LESA();
       if (pos > static_cast<long long>(lesa.size())) return;
       s.rental_.curArrayId = pos;
       App& app = s.app_;
       Rental& rental = s.rental_;
-      auto relabel = live(&s, [](Prices& p, RentalElement& e) { p.relabel(e.id); });
+      auto relabel = eng::live(&s, [](Prices& p, RentalElement& e) { p.relabel(e.id); });
       openLayer<LayerTextEdit>(app, rental, lesa[static_cast<size_t>(pos - 1)], 1.0, "white",
                                [&rental, relabel](RentalElement& e) {
                                  rental.saveLesa();
