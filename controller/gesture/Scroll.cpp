@@ -11,9 +11,9 @@ namespace app {
 
 Scroll::Scroll(RunContext& app, Scrollable& targ) : app_(app), targ_(targ) {
   cont_ = &targ.cont();
-  btn_ = &targ._BTN();
+  btn_ = &targ.touchArea();
   restY = targ.cont().y;
-  targ._BTN().onTouch = [self = eng::Weak<Scroll>(this)](const eng::TouchEvent& e) {
+  targ.touchArea().onTouch = [self = eng::Weak<Scroll>(this)](const eng::TouchEvent& e) {
     if (auto* s = self.get()) return s->onTouch(e);
     return true;
   };
@@ -28,13 +28,13 @@ Scroll::~Scroll() {
 double Scroll::endY() const {
   auto* c = cont_.get();
   if (!c) return restY;
-  return std::min(restY, restY - (c->height() - targ_._H()));
+  return std::min(restY, restY - (c->height() - targ_.boxH()));
 }
 
 double Scroll::barPercent(double contentY) const {
   auto* c = cont_.get();
   if (!c) return 0;
-  const double divisor = targ_.startY() - (c->height() - targ_._H());
+  const double divisor = targ_.startY() - (c->height() - targ_.boxH());
   if (divisor == 0) return 0;
   return std::ceil(contentY / divisor * 100);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A drag-and-fling vertical scroller for a list that offers its content
-// group (`cont`), its touch surface (`_BTN`), its visible height (`_H`), the
+// group (`cont`), its touch surface (`touchArea`), its visible height (`boxH`), the
 // content's top for the bar (`startY`) and a scroll bar. The content follows
 // the finger, runs on after release by as much as it was dragged at half the
 // speed, and springs back to its rest or end position when it would leave
@@ -27,8 +27,8 @@ class Scrollable {
  public:
   virtual ~Scrollable() = default;
   virtual eng::Group& cont() = 0;
-  virtual eng::DisplayObject& _BTN() = 0;
-  virtual double _H() const = 0;
+  virtual eng::DisplayObject& touchArea() = 0;
+  virtual double boxH() const = 0;
   virtual double startY() const = 0;
   virtual ScrollBar& scrollBar() = 0;
 };

@@ -119,8 +119,8 @@ TEST(CatalogueScreens, AddingAnEntryScrollsTheListToItsEnd) {
     ASSERT_TRUE(run.line(level == 1 ? "tap @mainRow.plus" : "tap @sectionRow.plus"));
     run.run(1000);
     auto* box = run.browser()->scrollBox();
-    ASSERT_GT(box->lastY, box->_H);
-    EXPECT_NEAR(box->getPosition(), -(box->lastY - box->_H), 1);
+    ASSERT_GT(box->lastY, box->boxH);
+    EXPECT_NEAR(box->getPosition(), -(box->lastY - box->boxH), 1);
   }
 }
 

@@ -110,7 +110,7 @@ TEST(CityLayer, AsksForItsViewPicturesOneAfterAnotherAndReportsATap) {
   EXPECT_DOUBLE_EQ(e1->x, 30);
   EXPECT_NEAR(e1->y, header->y + header->height() + 40, 0.01);
   EXPECT_NEAR(e2->y, e1->y + e1->height() + 30, 0.01);
-  EXPECT_NEAR(e1->width(), c._W - 60 + 8, 0.5);
+  EXPECT_NEAR(e1->width(), c.boxW - 60 + 8, 0.5);
   EXPECT_TRUE(run.line(R"(expect text "Кремль")"));
   run.shot("city.png");
 

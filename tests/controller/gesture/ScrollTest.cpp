@@ -19,11 +19,11 @@ class FixtureList : public eng::Group, public Scrollable, public ScrollBar {
     auto& c = insert(std::make_unique<eng::Group>(), "cont");
     c.insert(std::make_unique<eng::Rect>(400, contentH));
     cont_ = &c;
-    btn_ = &insert(std::make_unique<eng::Rect>(400, 500), "_BTN");
+    btn_ = &insert(std::make_unique<eng::Rect>(400, 500), "touchArea");
   }
   eng::Group& cont() override { return *cont_; }
-  eng::DisplayObject& _BTN() override { return *btn_; }
-  double _H() const override { return 500; }
+  eng::DisplayObject& touchArea() override { return *btn_; }
+  double boxH() const override { return 500; }
   double startY() const override { return 0; }
   ScrollBar& scrollBar() override { return *this; }
   void setPos(double percent) override { bar.push_back(percent); }

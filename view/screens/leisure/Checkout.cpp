@@ -26,7 +26,7 @@ Checkout::Checkout(App& app, Value, double bgAlpha, const std::string& gradId, b
   auto& back =
       insert(std::make_unique<Button>(app, Value("<"), 100, 95, "bottomButtonActive", close), "bBack");
   back.x = 30;
-  back.y = _H - 30 - 95;
+  back.y = boxH - 30 - 95;
 }
 
 void Checkout::save() { app_.console("SAVE"); }

@@ -28,15 +28,15 @@ void City::init(const Value& record) {
   back.y = 4;
   auto& more = uikit::add(
       footer, std::make_unique<Button>(app_, Value("..."), 200, 126, "bottomButton", close), "bMore");
-  more.x = _W - 30 - 200;
+  more.x = boxW - 30 - 200;
   more.y = 4;
   const double aboutW = L.getContentW() - 2.2 * 200;
   auto& about = uikit::add(
       footer, std::make_unique<Button>(app_, Value("О городе"), aboutW, 95, "bottomButton", close), "bAbout");
-  about.x = (_W - aboutW) / 2;
+  about.x = (boxW - aboutW) / 2;
   about.y = 4;
 
-  auto descr = makeDescr(app_, city.title, _W);
+  auto descr = makeDescr(app_, city.title, boxW);
   descr->hide();
   auto& list = makeList();
 

@@ -29,7 +29,7 @@ void Rune(App& app, const Stone& card, ScrollBox& list, std::unique_ptr<eng::Dis
   const double picH = img->height() * img->yScale;
 
   auto sparks = std::make_unique<FlyingSparks>(app, 1.2 * cw, 1.4 * picH, 400, card.color);
-  sparks->x = (list._W - sparks->width()) / 2;
+  sparks->x = (list.boxW - sparks->width()) / 2;
   sparks->y = top + 100;
   auto& sp = *list.add(std::move(sparks), "sparks", "none");
   FadeIn(app, sp, 2000);
@@ -51,7 +51,7 @@ void Rune(App& app, const Stone& card, ScrollBox& list, std::unique_ptr<eng::Dis
   }
 
   auto& name = *list.add(
-      std::make_unique<Text>(app, Value(card.header), list._W, "textHeaderText", HAlign::Center, card.color),
+      std::make_unique<Text>(app, Value(card.header), list.boxW, "textHeaderText", HAlign::Center, card.color),
       "name", true, 40);
   if (reversed)
     list.add(std::make_unique<Text>(app, Value(card.position), 400, "articleHeader2", HAlign::Center),

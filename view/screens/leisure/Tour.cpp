@@ -18,9 +18,9 @@ Tour::Tour(App& app, double bgAlpha, const std::string& gradId, bool closeAtOnce
     : TourList(app, "Tour", bgAlpha, gradId, closeAtOnce) {}
 
 std::unique_ptr<TextBar> Tour::makeBar(const std::string& text, const std::string& font) {
-  auto bar = std::make_unique<TextBar>(app_, _W, 80, Value(text), font, "itm1");
+  auto bar = std::make_unique<TextBar>(app_, boxW, 80, Value(text), font, "itm1");
   makeFoo(bar->bg());
-  auto& line = uikit::add(*bar, std::make_unique<eng::Rect>(_W, 2), "whiteLine");
+  auto& line = uikit::add(*bar, std::make_unique<eng::Rect>(boxW, 2), "whiteLine");
   line.fill = uikit::colorPaint(app_, "white");
   line.alpha = 0.4;
   line.y = 78;
@@ -54,12 +54,12 @@ void Tour::init(const Value& tourRecord, const Value& cityRecord) {
                                                     }),
                            "bPrice");
   const double right = back.x + 100;
-  price.x = right + (_W - right - priceW) / 2;
+  price.x = right + (boxW - right - priceW) / 2;
   price.y = back.y;
 
   auto top = makeBar(city.title, "lobbyHeader");
   top->isVisible = false;
-  auto descr = makeDescr(app_, tour.title, _W, "", "panelBgTour");
+  auto descr = makeDescr(app_, tour.title, boxW, "", "panelBgTour");
   descr->hide();
   makeList();
 

@@ -79,7 +79,7 @@ TourCheckout::TourCheckout(App& app, Value, double bgAlpha, const std::string& g
   auto& back =
       insert(std::make_unique<Button>(app, Value("<"), 100, 95, "bottomButtonActive", close), "bBack");
   back.x = 30;
-  back.y = _H - 30 - 95;
+  back.y = boxH - 30 - 95;
   pay_ = &insert(std::make_unique<Button>(app, Value("Оплатить"), half, 95, "bottomButtonCheckHalf", checkout),
                  "bPay");
   pay_->x = cx;

@@ -18,18 +18,18 @@ TourList::TourList(App& app, std::string kind, double bgAlpha, const std::string
 
 eng::Group& TourList::makeFooter() {
   footer_ = &uikit::add(*this, std::make_unique<eng::Group>(), "footer");
-  auto& bg = uikit::add(*footer_, std::make_unique<eng::Rect>(_W, kFooterH), "bg");
+  auto& bg = uikit::add(*footer_, std::make_unique<eng::Rect>(boxW, kFooterH), "bg");
   bg.fill = uikit::colorPaint(app_, "panelBg");
   makeFoo(bg);
-  auto& line = uikit::add(*footer_, std::make_unique<eng::Rect>(_W, 2), "line");
+  auto& line = uikit::add(*footer_, std::make_unique<eng::Rect>(boxW, 2), "line");
   line.fill = uikit::colorPaint(app_, "panelBgLine");
   line.alpha = 0.5;
-  footer_->y = _H - kFooterH;
+  footer_->y = boxH - kFooterH;
   return *footer_;
 }
 
 ScrollBox& TourList::makeList() {
-  list_ = &uikit::add(*this, std::make_unique<ScrollBox>(app_, _W, _H - kFooterH), "list");
+  list_ = &uikit::add(*this, std::make_unique<ScrollBox>(app_, boxW, boxH - kFooterH), "list");
   return *list_;
 }
 
@@ -54,7 +54,7 @@ void TourList::loadPicture(const std::string& path, bool preview,
 
 void TourList::addMainPicture(std::unique_ptr<eng::Picture> pic) {
   pic->x = pic->y = 0;
-  fitW(*pic, _W);
+  fitW(*pic, boxW);
   auto* img = list_->add(std::move(pic), "img", false, 0);
   FadeIn(app_, *img, 0, 1500);
 }
@@ -83,7 +83,7 @@ void TourList::loadEntry(size_t i) {
 std::unique_ptr<eng::Group> TourList::makeEntry(const leisure::TourEntry& e,
                                                 std::unique_ptr<eng::Picture> pic) {
   auto g = std::make_unique<eng::Group>();
-  fitW(*pic, _W - 60);
+  fitW(*pic, boxW - 60);
   const double pw = pic->width() * pic->xScale, ph = pic->height() * pic->yScale;
   const double fw = pw + 8, fh = ph + 8;
   auto& frame = uikit::add(*g, std::make_unique<eng::Rect>(fw, fh, 1), "frame");

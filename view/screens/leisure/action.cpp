@@ -35,7 +35,7 @@ void RuneAction::create(eng::Group& view, const nlohmann::json&) {
 
   auto sparks = std::make_unique<Sparks>(app_, 0.9 * W, H, 500);
   sparks->x = (W - 0.9 * W) / 2;
-  sparks->y = H - sparks->_H;  // standing on the bottom of the screen
+  sparks->y = H - sparks->boxH;  // standing on the bottom of the screen
 
   auto bag = makeImgButton(app_, app_.theme.getButton("bag"), [self](const Value&) {
     if (auto* s = self.get()) s->throwRunes();

@@ -24,12 +24,12 @@ LayerElements::LayerElements(App& app, Rental& rental, std::shared_ptr<RentalOrd
       if (setIndex < order->sets.size()) onClose(order->sets[setIndex]);
     };
   const Layout L = uikit::layoutOf(app);
-  makeBg(app, *this, _W, _H, "white", 1);
+  makeBg(app, *this, boxW, boxH, "white", 1);
   RentalSet& set = order->sets.at(setIndex);
   header_ = &insert(
-      std::make_unique<TextBar>(app, _W, 150, Value(headerText(set)), "mainHeaderWhite", "mainHeaderBgColor"),
+      std::make_unique<TextBar>(app, boxW, 150, Value(headerText(set)), "mainHeaderWhite", "mainHeaderBgColor"),
       "header");
-  list_ = &insert(std::make_unique<ScrollBox>(app, _W, _H - 150 - buttomBottomH), "list");
+  list_ = &insert(std::make_unique<ScrollBox>(app, boxW, boxH - 150 - buttomBottomH), "list");
   list_->y = 150;
   for (size_t i = 0; i < set.items.size(); ++i) {
     auto& e = set.items[i];

@@ -26,7 +26,7 @@ LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder>
   };
   const Layout L = uikit::layoutOf(app);
   const double cw = L.getContentW(), x0 = L.getContentX(), gap = 30;
-  makeBg(app, *this, _W, _H, "bgColorGrey", 1);
+  makeBg(app, *this, boxW, boxH, "bgColorGrey", 1);
   const auto& info = order_->info;
   double y = 30;
   auto box = [&](int slot, const std::string& text, double h, const char* hint, const char* type,

@@ -32,12 +32,12 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
   };
   const Layout L = uikit::layoutOf(app);
   const double cw = L.getContentW(), x0 = L.getContentX();
-  makeBg(app, *this, _W, _H, "bgLayerColor", 1);
+  makeBg(app, *this, boxW, boxH, "bgLayerColor", 1);
 
-  header_ = &insert(std::make_unique<TextBar>(app, _W, 200, Value(std::to_string(order_->square) + " м²"),
+  header_ = &insert(std::make_unique<TextBar>(app, boxW, 200, Value(std::to_string(order_->square) + " м²"),
                                               "headerDigitText", "greenHeaderBgColor"),
                     "header");
-  split_ = &insert(std::make_unique<HeaderSplit>(app, _W, 200, Value(""), Value(""), "headerSmallDigitText",
+  split_ = &insert(std::make_unique<HeaderSplit>(app, boxW, 200, Value(""), Value(""), "headerSmallDigitText",
                                                  "headerDigitText", "greenHeaderBgColor"),
                    "split");
   split_->isVisible = false;
@@ -91,7 +91,7 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
   closeKb_->isVisible = false;
   y += 150 + 60;
 
-  parts_ = &insert(std::make_unique<HeaderSplit>(app, _W, 200, Value(""), Value(""), "headerSmallDigitText",
+  parts_ = &insert(std::make_unique<HeaderSplit>(app, boxW, 200, Value(""), Value(""), "headerSmallDigitText",
                                                  "headerDigitText", "greenHeaderBgColor"),
                    "parts");
   parts_->y = y;
@@ -102,7 +102,7 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
   updateParts();
   y += 200 + 20;
 
-  const double moreH = _H - buttomBottomH - 20 - y;
+  const double moreH = boxH - buttomBottomH - 20 - y;
   auto& more = insert(std::make_unique<Button>(app, Value("Дополнительно"), cw, moreH, "buttonMore",
                                                eng::live(this, [](LayerOrder& l, const Value&) { l.more(); })),
                       "bMore");

@@ -24,18 +24,18 @@ LayerOrderEdit::LayerOrderEdit(App& app, Rental& rental, std::shared_ptr<RentalE
     if (onClose) onClose(*e);
   };
   const Layout L = uikit::layoutOf(app);
-  makeBg(app, *this, _W, _H, colorId, alpha);
+  makeBg(app, *this, boxW, boxH, colorId, alpha);
   header_ = &insert(
-      std::make_unique<TextBar>(app, _W, 200, Value(""), "mainHeaderWhite", "mainHeaderBgColor"), "header");
+      std::make_unique<TextBar>(app, boxW, 200, Value(""), "mainHeaderWhite", "mainHeaderBgColor"), "header");
   header_->onTap = eng::live(this, [](LayerOrderEdit& l, const eng::TapEvent&) {
     l.openPrice();
     return true;
   });
   sub_ = &insert(
-      std::make_unique<TextBar>(app, _W, 100, Value(""), "mainSubHeaderWhite", "mainHeaderSubBgColor"),
+      std::make_unique<TextBar>(app, boxW, 100, Value(""), "mainSubHeaderWhite", "mainHeaderSubBgColor"),
       "subHeader");
   sub_->y = 200;
-  auto& list = insert(std::make_unique<ScrollBox>(app, _W, _H - 300 - buttomBottomH), "list");
+  auto& list = insert(std::make_unique<ScrollBox>(app, boxW, boxH - 300 - buttomBottomH), "list");
   list.y = 300;
   for (size_t i = 0; i < est_->items.size(); ++i) {
     auto& e = est_->items[i];
@@ -53,10 +53,10 @@ LayerOrderEdit::LayerOrderEdit(App& app, Rental& rental, std::shared_ptr<RentalE
         eng::live(this, [](LayerOrderEdit& l, const Value&) { l.save(); }), "bSave"}});
   save_ = dynamic_cast<Button*>(bar.find("bSave"));
   info_ =
-      &bar.insert(std::make_unique<Button>(app, Value("ИНФО"), _W * 2 / 3, buttomBottomH, "backBtnActive",
+      &bar.insert(std::make_unique<Button>(app, Value("ИНФО"), boxW * 2 / 3, buttomBottomH, "backBtnActive",
                                            eng::live(this, [](LayerOrderEdit& l, const Value&) { l.openInfo(); })),
                   "bInfo");
-  info_->x = _W / 3;
+  info_->x = boxW / 3;
   info_->isVisible = false;
   recountAll();
 }

@@ -28,11 +28,11 @@ LayerOrderInfo::LayerOrderInfo(App& app, Rental& rental, std::shared_ptr<RentalE
   };
   const Layout L = uikit::layoutOf(app);
   const double cw = L.getContentW(), x0 = L.getContentX();
-  makeBg(app, *this, _W, _H, colorId, alpha);
-  insert(std::make_unique<TextBar>(app, _W, kHeaderH, Value("Информация о заказе"), "mainHeaderWhite",
+  makeBg(app, *this, boxW, boxH, colorId, alpha);
+  insert(std::make_unique<TextBar>(app, boxW, kHeaderH, Value("Информация о заказе"), "mainHeaderWhite",
                                    "mainHeaderBgColor"),
          "header");
-  veil_ = &insert(makeRect(_W, _H), "veil");
+  veil_ = &insert(makeRect(boxW, boxH), "veil");
   veil_->alpha = 0.6;
   veil_->isVisible = false;
   veil_->onTap = eng::live(this, [](LayerOrderInfo& l, const eng::TapEvent&) {
@@ -59,7 +59,7 @@ LayerOrderInfo::LayerOrderInfo(App& app, Rental& rental, std::shared_ptr<RentalE
   }
   buildCard();
   const double bw = cw / 2 - 10, bh = 0.8 * buttomBottomH;
-  const double by = _H - buttomBottomH - 2 * bh;
+  const double by = boxH - buttomBottomH - 2 * bh;
   auto& bMail =
       insert(std::make_unique<Button>(app, Value("email"), bw, bh, "namazDoneSmall",
                                       eng::live(this, [](LayerOrderInfo& l, const Value&) { l.mail(); })),
@@ -110,7 +110,7 @@ void LayerOrderInfo::buildCard() {
     t.y = y + 30;
     y += h + 30;
   }
-  card_->x = (_W - cw) / 2;
+  card_->x = (boxW - cw) / 2;
   card_->y = kHeaderH + 30;
   if (veil_) veil_->toFront();
 }

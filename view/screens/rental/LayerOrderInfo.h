@@ -32,7 +32,7 @@ class LayerOrderInfo : public RentalLayer {
   void takeFields();
   void buildCard();
   // Where field i waits below the screen while not edited.
-  double waitingY(int i) const { return _H + 20 + i * 120; }
+  double waitingY(int i) const { return boxH + 20 + i * 120; }
   Rental& rental_;
   std::shared_ptr<RentalEstimate> est_;
   std::array<FormField*, 4> fields_{};  // name, address, email, phone

@@ -34,7 +34,7 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
   };
   const Layout L = uikit::layoutOf(app);
   const double cw = L.getContentW(), x0 = L.getContentX();
-  makeBg(app, *this, _W, _H, "white", 1);
+  makeBg(app, *this, boxW, boxH, "white", 1);
 
   // The two input rows: height on top, width below; each under its bar until opened.
   struct RowSpec {
@@ -136,7 +136,7 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
 
   // The sets as slides, one card each, and "+" at the right edge of the slides.
   const double slidesY = countY + kCountH + kGap;
-  const double slidesH = _H - buttomBottomH - kGap - slidesY;
+  const double slidesH = boxH - buttomBottomH - kGap - slidesY;
   slides_ =
       &insert(std::make_unique<SlideCont>(app, cw, slidesH, "lobbyText", "roundMarkerBgColor",
                                           eng::live(this, [](LayerOrderMath& l, const std::string& action,

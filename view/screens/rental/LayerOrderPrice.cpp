@@ -32,7 +32,7 @@ LayerOrderPrice::LayerOrderPrice(App& app, Rental& rental, std::shared_ptr<Renta
   auto c = countItems(est_->items, rental.LESA());
   result_.count = static_cast<double>(c.pieces);
   result_.price = c.rent;
-  makeBg(app, *this, _W, _H, colorId, alpha);
+  makeBg(app, *this, boxW, boxH, colorId, alpha);
   double y = 30;
   auto row = [&](int slot, const char* caption, double value, const char* name) -> FormField& {
     auto& f = insert(std::make_unique<FormField>(app, cw, nullptr, "decimal", "left", caption, true),

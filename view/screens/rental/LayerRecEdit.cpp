@@ -17,29 +17,29 @@ LayerRecEdit::LayerRecEdit(App& app, Rental& rental, ItemEntry entry, std::strin
                            const std::string& colorId, OnDone onDone)
     : ModalLayer(app, "LayerRecEdit"), entry_(entry), mode_(std::move(mode)), onDone_(std::move(onDone)) {
   const Layout L = uikit::layoutOf(app);
-  makeBg(app, *this, _W, _H, colorId, 1);
-  auto& header = insert(std::make_unique<TextBar>(app, _W, 120, Value("Выберите элемент и кол-во"),
+  makeBg(app, *this, boxW, boxH, colorId, 1);
+  auto& header = insert(std::make_unique<TextBar>(app, boxW, 120, Value("Выберите элемент и кол-во"),
                                                   "mainHeader", "mainHeaderBgColor"),
                         "header");
   // The header font is the brand colour of the bar itself: white reads.
   header.text().colorMe("white");
   const double band = 1.3 * buttomBottomH;
-  auto& list = insert(std::make_unique<ScrollBox>(app, _W, _H - 120 - band - buttomBottomH), "list");
+  auto& list = insert(std::make_unique<ScrollBox>(app, boxW, boxH - 120 - band - buttomBottomH), "list");
   list.y = 120;
   const auto& lesa = rental.LESA();
   for (const auto& e : lesa) {
     auto* b = list.add(
         std::make_unique<Button>(
-            app, Value(e.name), 0.98 * _W, 160, "buttonListSmall",
+            app, Value(e.name), 0.98 * boxW, 160, "buttonListSmall",
             eng::live(this, [](LayerRecEdit& l, const Value& id) { l.pick(id.get<long long>()); }), Value(e.id)),
         "el" + std::to_string(e.id), true, 2);
     buttons_.push_back(b);
   }
   list.ok();
-  auto& bandRect = insert(makeRect(_W, band), "band");
+  auto& bandRect = insert(makeRect(boxW, band), "band");
   bandRect.fill = uikit::colorPaint(app, "black");
   bandRect.alpha = 0.4;
-  bandRect.y = _H - buttomBottomH - band;
+  bandRect.y = boxH - buttomBottomH - band;
   count_ = std::clamp<long long>(entry.count, 1, 100);
   auto& stepper =
       insert(std::make_unique<Stepper>(

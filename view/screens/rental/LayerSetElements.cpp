@@ -30,7 +30,7 @@ LayerSetElements::LayerSetElements(App& app, Rental& rental, std::shared_ptr<Ren
     if (onClose) onClose(o);
   };
   const Layout L = uikit::layoutOf(app);
-  makeBg(app, *this, _W, _H, "white", 1);
+  makeBg(app, *this, boxW, boxH, "white", 1);
   const size_t n = order_->sets.size();
   cur_ = n == 0 ? 0 : std::clamp<size_t>(first, 1, n);
 
@@ -38,9 +38,9 @@ LayerSetElements::LayerSetElements(App& app, Rental& rental, std::shared_ptr<Ren
   strip_ = &insert(std::make_unique<eng::Group>(), "strip");
   strip_->y = kHeaderH;
   for (size_t s = 0; s < n; ++s) {
-    auto& list = strip_->insert(std::make_unique<ScrollBox>(app, _W, _H - kHeaderH - buttomBottomH),
+    auto& list = strip_->insert(std::make_unique<ScrollBox>(app, boxW, boxH - kHeaderH - buttomBottomH),
                                 "list" + std::to_string(s + 1));
-    list.x = static_cast<double>(s) * _W;
+    list.x = static_cast<double>(s) * boxW;
     auto& items = order_->sets[s].items;
     for (size_t i = 0; i < items.size(); ++i) {
       items[i].recId = "rec" + std::to_string(i + 1);
@@ -50,14 +50,14 @@ LayerSetElements::LayerSetElements(App& app, Rental& rental, std::shared_ptr<Ren
     list.ok();
     lists_.push_back(&list);
   }
-  if (cur_ > 0) strip_->x = -static_cast<double>(cur_ - 1) * _W;
+  if (cur_ > 0) strip_->x = -static_cast<double>(cur_ - 1) * boxW;
 
   header_ = &insert(
-      std::make_unique<TextBar>(app, _W, kHeaderH, Value(""), "subHeaderBig", "mainHeaderBgColor"), "header");
+      std::make_unique<TextBar>(app, boxW, kHeaderH, Value(""), "subHeaderBig", "mainHeaderBgColor"), "header");
   if (n > 1) {
     sides_ = &insert(
         std::make_unique<SideButtons>(
-            app, _W, kHeaderH, static_cast<int>(cur_), static_cast<int>(n),
+            app, boxW, kHeaderH, static_cast<int>(cur_), static_cast<int>(n),
             eng::live(this, [](LayerSetElements& l, int i) { l.show(static_cast<size_t>(i)); }), "backBtnBright"),
         "sides");
   }
@@ -79,7 +79,7 @@ void LayerSetElements::show(size_t index) {
   if (isClosing() || index < 1 || index > lists_.size()) return;
   cur_ = index;
   eng::TweenSpec s;
-  s.set(eng::Prop::X, -static_cast<double>(index - 1) * _W);
+  s.set(eng::Prop::X, -static_cast<double>(index - 1) * boxW);
   s.time = 500;
   s.easing = eng::easing::outQuad;
   slide_ = app_.rt.tweens.to(*strip_, s);

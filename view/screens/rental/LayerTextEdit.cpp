@@ -12,7 +12,7 @@ LayerTextEdit::LayerTextEdit(App& app, Rental&, RentalElement& element, double a
                              const std::string& colorId, std::function<void(RentalElement&)> onDone)
     : ModalLayer(app, "LayerTextEdit"), element_(element), onDone_(std::move(onDone)) {
   const Layout L = uikit::layoutOf(app);
-  makeBg(app, *this, _W, _H, colorId, alpha);
+  makeBg(app, *this, boxW, boxH, colorId, alpha);
   const double x = L.getContentX(), w = L.getContentW();
   auto& name = TextField(app, Value(element.name), w, 100, 70, "Название", {.align = "left", .owner = this});
   name.x = x;

@@ -12,7 +12,7 @@ DiscountLayer::DiscountLayer(App& app, double price, double percent, std::functi
     : ModalLayer(app, "DiscountLayer"), price_(price), percent_(percent), onSum_(std::move(onSum)) {
   const Layout l = uikit::layoutOf(app);
   const double cw = l.getContentW();
-  bg_ = &makeBg(app, *this, _W, _H, "white", 1);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", 1);
 
   cont_ = &insert(std::make_unique<eng::Group>(), "cont");
   discountTxt_ = &cont_->insert(std::make_unique<Text>(app, Value("Скидка 0%"), cw, "userPercentText", HAlign::Center),
@@ -22,7 +22,7 @@ DiscountLayer::DiscountLayer(App& app, double price, double percent, std::functi
   // Each text keeps the height of one line while empty, so the field does not
   // jump under the user's finger when the texts appear.
   const double gap = 20;
-  const double x = (_W - cw) / 2;
+  const double x = (boxW - cw) / 2;
   double y = 100;
   for (Text* t : {discountTxt_, resultTxt_}) {
     t->x = x;
@@ -55,7 +55,7 @@ DiscountLayer::DiscountLayer(App& app, double price, double percent, std::functi
                                                          if (auto* d = self.get()) d->remove(true);
                                                        }),
                               "bOK");
-  bCancel.x = (_W - (2 * bw + 1)) / 2;
+  bCancel.x = (boxW - (2 * bw + 1)) / 2;
   bOK.x = bCancel.x + bw + 1;
   bCancel.y = bOK.y = y + 60;
 

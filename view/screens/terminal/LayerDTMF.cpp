@@ -18,13 +18,13 @@ LayerDTMF::LayerDTMF(App& app, std::string type, std::string code, std::string t
       token_(std::move(token)),
       onDone_(std::move(onDone)) {
   const Layout l = uikit::layoutOf(app);
-  bg_ = &makeBg(app, *this, _W, _H, "white", 1);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", 1);
   eng::Weak<LayerDTMF> self(this);
 
-  pic_ = &insert(std::make_unique<Pic>(app, "data/img/icons/dtmf.png", _W / 3), "callButton");
+  pic_ = &insert(std::make_unique<Pic>(app, "data/img/icons/dtmf.png", boxW / 3), "callButton");
   pic_->setColor("greenCallButtonColor");
-  pic_->x = (_W - pic_->w) / 2;
-  pic_->y = _H - buttomBottomH - 1.5 * pic_->h;
+  pic_->x = (boxW - pic_->w) / 2;
+  pic_->y = boxH - buttomBottomH - 1.5 * pic_->h;
   pic_->onTap = [self](const eng::TapEvent&) {
     if (auto* d = self.get(); d && !d->isClosing()) d->call();
     return true;
@@ -33,7 +33,7 @@ LayerDTMF::LayerDTMF(App& app, std::string type, std::string code, std::string t
   txt_ = &insert(std::make_unique<Text>(app, Value("Нет интернета.\nУточнить у оператора?"), l.getContentW(),
                                         "bigCenterText", HAlign::Center),
                  "nfcTxt");
-  txt_->x = (_W - txt_->width()) / 2;
+  txt_->x = (boxW - txt_->width()) / 2;
   txt_->y = pic_->y - 100 - txt_->height();
 
   const double h = buttomBottomH;
@@ -47,17 +47,17 @@ LayerDTMF::LayerDTMF(App& app, std::string type, std::string code, std::string t
   };
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
   auto& bCancel = footer_->insert(
-      std::make_unique<Button>(app, Value("<"), _W / 2, h, "buttonBottom", act(false, false)), "bCancel");
+      std::make_unique<Button>(app, Value("<"), boxW / 2, h, "buttonBottom", act(false, false)), "bCancel");
   auto& bOk = footer_->insert(
-      std::make_unique<Button>(app, Value("Оформить"), _W / 2, h, "buttonBottom2", act(true, true)), "bOk");
-  bOk.x = _W / 2 + 1;
-  bCancel.y = bOk.y = _H - h;
+      std::make_unique<Button>(app, Value("Оформить"), boxW / 2, h, "buttonBottom2", act(true, true)), "bOk");
+  bOk.x = boxW / 2 + 1;
+  bCancel.y = bOk.y = boxH - h;
 
   // Until a call is placed only "<" is offered, laid over the pair.
   footer1_ = &insert(std::make_unique<eng::Group>(), "footer1");
   auto& bCancel1 = footer1_->insert(
-      std::make_unique<Button>(app, Value("<"), _W, h, "buttonBottom", act(false, false)), "bCancel");
-  bCancel1.y = _H - h;
+      std::make_unique<Button>(app, Value("<"), boxW, h, "buttonBottom", act(false, false)), "bCancel");
+  bCancel1.y = boxH - h;
 
   fadeIn(500);
 }

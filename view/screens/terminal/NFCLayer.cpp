@@ -11,22 +11,22 @@ namespace app {
 
 NFCLayer::NFCLayer(App& app, OnRead onRead) : ModalLayer(app, "NFCLayer"), onRead_(std::move(onRead)) {
   const Layout l = uikit::layoutOf(app);
-  bg_ = &makeBg(app, *this, _W, _H, "white", 1);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", 1);
 
-  pic_ = &insert(std::make_unique<Pic>(app, "data/img/icons/nfc.png", _W / 2), "nfcButton");
+  pic_ = &insert(std::make_unique<Pic>(app, "data/img/icons/nfc.png", boxW / 2), "nfcButton");
   pic_->setColor("gray");
-  pic_->x = (_W - pic_->w) / 2;
-  pic_->y = (_H - pic_->h) / 2;
+  pic_->x = (boxW - pic_->w) / 2;
+  pic_->y = (boxH - pic_->h) / 2;
 
   txt_ = &insert(std::make_unique<Text>(app, Value("Поднесите карту\nдля считывания кода"), l.getContentW(),
                                         "bigCenterText", HAlign::Center),
                  "nfcTxt");
-  txt_->x = (_W - txt_->width()) / 2;
+  txt_->x = (boxW - txt_->width()) / 2;
   txt_->y = pic_->y - 100 - txt_->height();
 
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
   eng::Weak<NFCLayer> self(this);
-  const double w = _W / 3, h = buttomBottomH;
+  const double w = boxW / 3, h = buttomBottomH;
   struct Spec {
     const char* name;
     const char* label;
@@ -46,7 +46,7 @@ NFCLayer::NFCLayer(App& app, OnRead onRead) : ModalLayer(app, "NFCLayer"), onRea
                                                        }),
                               s.name);
     b.x = x;
-    b.y = _H - h;
+    b.y = boxH - h;
     x += w + 1;
   }
 

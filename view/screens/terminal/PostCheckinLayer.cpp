@@ -11,12 +11,12 @@ PostCheckinLayer::PostCheckinLayer(App& app, const std::vector<std::string>& tex
   auto text = [&](size_t i) { return i < texts.size() ? texts[i] : std::string(); };
   const Layout l = uikit::layoutOf(app);
   const double bh = buttomBottomH;
-  bg_ = &makeBg(app, *this, _W, _H, "white", 1);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", 1);
 
   question_ = &insert(std::make_unique<Text>(app, Value(text(0)), l.getContentW(), "alertText", HAlign::Center),
                       "questionTxt");
-  question_->x = (_W - question_->width()) / 2;
-  question_->y = _H / 2 - bh / 2 - question_->height() / 2;
+  question_->x = (boxW - question_->width()) / 2;
+  question_->y = boxH / 2 - bh / 2 - question_->height() / 2;
 
   eng::Weak<PostCheckinLayer> self(this);
   auto pick = [self](const Value& n) {
@@ -28,9 +28,9 @@ PostCheckinLayer::PostCheckinLayer(App& app, const std::vector<std::string>& tex
                               "bOk");
   auto& bCancel = footer_->insert(
       std::make_unique<Button>(app, Value(text(2)), bw, bh, "buttonCheckCancel", pick, Value(2)), "bCancel");
-  bOk.x = (_W - (2 * bw + 40)) / 2;
+  bOk.x = (boxW - (2 * bw + 40)) / 2;
   bCancel.x = bOk.x + bw + 40;
-  bOk.y = bCancel.y = _H - 1.5 * bh;
+  bOk.y = bCancel.y = boxH - 1.5 * bh;
 
   fadeIn(500);
   listenBack();

@@ -16,9 +16,9 @@ ThiefAlertLayer::ThiefAlertLayer(App& app, std::string serviceAddress, std::func
     : ModalLayer(app, "ThiefAlertLayer"), callback_(std::move(callback)) {
   const Layout l = uikit::layoutOf(app);
   const double headerH = 200, footerH = buttomBottomH;
-  bg_ = &makeBg(app, *this, _W, _H, "white", 1);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", 1);
 
-  list_ = &insert(std::make_unique<ScrollBox>(app, _W, _H - headerH - footerH), "scrollBox");
+  list_ = &insert(std::make_unique<ScrollBox>(app, boxW, boxH - headerH - footerH), "scrollBox");
   list_->y = headerH;
   list_->add(std::make_unique<Text>(app,
                                     Value("Мгновенное отключение любой из ваших точек в случае прохищения "
@@ -27,13 +27,13 @@ ThiefAlertLayer::ThiefAlertLayer(App& app, std::string serviceAddress, std::func
                                     l.getContentW(), "lobbyComment", HAlign::Left),
              "descrTxt", true, 60);
 
-  header_ = &insert(std::make_unique<TextBar>(app, _W, headerH, Value("Кого отключить?"), "mainHeaderWhite",
+  header_ = &insert(std::make_unique<TextBar>(app, boxW, headerH, Value("Кого отключить?"), "mainHeaderWhite",
                                               "mainHeaderBgColorStats"),
                     "header");
 
   eng::Weak<ThiefAlertLayer> self(this);
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
-  const double bw = _W / 2 - 1;
+  const double bw = boxW / 2 - 1;
   auto& bCancel = footer_->insert(std::make_unique<Button>(app, Value("<"), bw, footerH, "buttonBottom",
                                                            [self](const Value&) {
                                                              if (auto* t = self.get()) t->remove(true);
@@ -50,7 +50,7 @@ ThiefAlertLayer::ThiefAlertLayer(App& app, std::string serviceAddress, std::func
                                                             }),
                                    "bCabinet");
   bCabinet.x = bw + 1;
-  bCancel.y = bCabinet.y = _H - footerH;
+  bCancel.y = bCabinet.y = boxH - footerH;
 
   RequestString(app, serviceAddress, stolenDeviceBody(app.terminal->userToken), [self](const std::string& reply) {
     if (auto* t = self.get()) t->replied(reply);

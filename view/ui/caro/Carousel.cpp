@@ -14,11 +14,11 @@ namespace app {
 
 Carousel::Carousel(App& app, double width, double height, const CarouselStyle& style, Action itemAction,
                    int start)
-    : _W(width),
-      _H(height),
+    : boxW(width),
+      boxH(height),
       OBJ(style),
       items(style.items),
-      _TWEEN_TIME(CARO_SCROLL_TWEEN_TIME),
+      tweenTime(CARO_SCROLL_TWEEN_TIME),
       app_(app),
       slide_(app.rt.tweens) {
   auto bg = std::make_unique<eng::Rect>(width, height);
@@ -85,7 +85,7 @@ Carousel::Carousel(App& app, double width, double height, const CarouselStyle& s
 
 Carousel::~Carousel() = default;
 
-double Carousel::centreX(const ImgButton& b) const { return _W / 2 - b.width() / 2; }
+double Carousel::centreX(const ImgButton& b) const { return boxW / 2 - b.width() / 2; }
 
 void Carousel::setCallback(OnChange cb) {
   callback = std::move(cb);
@@ -106,8 +106,8 @@ void Carousel::change(const std::string& direction) {
   ImgButton& shown = item(cur);
   cur += next ? 1 : -1;
   ImgButton& coming = item(cur);
-  slide_.start(shown, next ? -1.5 * _W : 1.5 * _W, coming, next ? _W : -_W, centreX(coming), _TWEEN_TIME,
-               _TWEEN_EASING, [self = eng::Weak<Carousel>(this)] {
+  slide_.start(shown, next ? -1.5 * boxW : 1.5 * boxW, coming, next ? boxW : -boxW, centreX(coming), tweenTime,
+               tweenEasing, [self = eng::Weak<Carousel>(this)] {
                  if (auto* c = self.get()) c->setArrows();
                });
   if (isCallback && callback) {

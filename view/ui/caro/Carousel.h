@@ -32,12 +32,12 @@ class Carousel : public eng::Group {
            int start = 1);
   ~Carousel() override;
 
-  double _W, _H;
+  double boxW, boxH;
   CarouselStyle OBJ;
   std::vector<CarouselItem> items;
   int cur = 1;  // 0 only without items
-  double _TWEEN_TIME;
-  eng::EasingFn _TWEEN_EASING = eng::easing::inOutExpo;
+  double tweenTime;
+  eng::EasingFn tweenEasing = eng::easing::inOutExpo;
   bool isCallback = false;
   OnChange callback;
 
@@ -50,7 +50,7 @@ class Carousel : public eng::Group {
   ImgButton* arrowL() const { return arrowL_; }
   ImgButton* arrowR() const { return arrowR_; }
   eng::Rect& bg() const { return *bg_; }
-  eng::Rect& _BTN() const { return *bg_; }
+  eng::Rect& touchArea() const { return *bg_; }
   eng::Group& cont() const { return *cont_; }
 
  private:

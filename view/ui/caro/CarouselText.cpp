@@ -12,8 +12,8 @@ namespace app {
 
 CarouselText::CarouselText(App& app, double width, double height, const CarouselStyle& style,
                            Action itemAction, int start)
-    : _W(width),
-      _H(height),
+    : boxW(width),
+      boxH(height),
       OBJ(style),
       items(style.items),
       space(CONTENT_H_SPACE),
@@ -42,7 +42,7 @@ Text* CarouselText::footer_txt() const { return dynamic_cast<Text*>(footerCont_-
 void CarouselText::showTexts(int position) {
   if (position < 1 || position > static_cast<int>(items.size())) return;
   const CarouselItem& it = items[position - 1];
-  const double w = _W - 2 * space;
+  const double w = boxW - 2 * space;
   auto fadeIn = [this](Text& t, eng::TweenHandle& h) {
     t.alpha = 0;
     eng::TweenSpec s;
@@ -61,15 +61,15 @@ void CarouselText::showTexts(int position) {
 }
 
 void CarouselText::place() {
-  headerCont_->x = _W / 2 - headerCont_->width() / 2;
-  footerCont_->x = _W / 2 - footerCont_->width() / 2;
+  headerCont_->x = boxW / 2 - headerCont_->width() / 2;
+  footerCont_->x = boxW / 2 - footerCont_->width() / 2;
   const double top = caro_->y;
   if (layout == "132") {
     footerCont_->y = top - 0.2 * OBJ.footerFontSize - footerCont_->height();
     headerCont_->y = footerCont_->y - 0.75 * OBJ.headerFontSize - headerCont_->height();
   } else {
     headerCont_->y = top - headerCont_->height();
-    footerCont_->y = _H;
+    footerCont_->y = boxH;
   }
   markDirty();
 }

@@ -24,7 +24,7 @@ class CarouselText : public eng::Group {
   CarouselText(App& app, double width, double height, const CarouselStyle& style, Action itemAction = nullptr,
                int start = 1);
 
-  double _W, _H;
+  double boxW, boxH;
   CarouselStyle OBJ;
   std::vector<CarouselItem> items;
   double space;

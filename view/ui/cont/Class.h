@@ -9,7 +9,7 @@ class App;
 class Class : public eng::Group {
  public:
   explicit Class(App& app);
-  double _W = 0, _H = 0;  // the caller's size, set after construction
+  double boxW = 0, boxH = 0;  // the caller's size, set after construction
 };
 
 }  // namespace app

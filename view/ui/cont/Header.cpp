@@ -10,16 +10,16 @@ namespace app {
 
 Header::Header(App& app, int type, const std::string& title, const std::string& backId,
                const std::string& sceneName, std::function<void()> settingsAction)
-    : _TYPE(type), _TXT(title), _BACK_ID(backId), scene(sceneName) {
-  _W = uikit::layoutOf(app).getScreenW();
-  _H = HEADER_H;
-  bg_ = &insert(std::make_unique<eng::Rect>(_W, _H), "bg");
+    : headerType(type), titleText(title), backScreenId(backId), scene(sceneName) {
+  boxW = uikit::layoutOf(app).getScreenW();
+  boxH = HEADER_H;
+  bg_ = &insert(std::make_unique<eng::Rect>(boxW, boxH), "bg");
   bg_->fill = eng::Paint::none();
 
   text_ =
       &insert(std::make_unique<Text>(app, title, std::nullopt, "basicHeaderText", HAlign::Center), "text");
-  text_->x = (_W - text_->width()) / 2;
-  text_->y = (_H - text_->height()) / 2;
+  text_->x = (boxW - text_->width()) / 2;
+  text_->y = (boxH - text_->height()) / 2;
 
   App* a = &app;
   back_ = &insert(std::make_unique<ImgButton>(app, app.theme.getButton("back_btn"),
@@ -32,7 +32,7 @@ Header::Header(App& app, int type, const std::string& title, const std::string& 
                                                     if (fn) fn();  // no action: the tap does nothing
                                                   }),
                       "settings_btn");
-  settings_->x = _W - 30 - settings_->width();
+  settings_->x = boxW - 30 - settings_->width();
   settings_->y = 30;
 
   back_->isVisible = type == 1 || type == 2;

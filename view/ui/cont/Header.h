@@ -21,9 +21,9 @@ class Header : public eng::Group {
   Header(App& app, int type = 1, const std::string& title = "", const std::string& backId = "back",
          const std::string& sceneName = "", std::function<void()> settingsAction = nullptr);
 
-  double _W = 0, _H = 0;
-  int _TYPE = 1;
-  std::string _TXT, _BACK_ID;
+  double boxW = 0, boxH = 0;
+  int headerType = 1;
+  std::string titleText, backScreenId;
   bool panelStatus = false;
   std::string scene;
 

@@ -7,7 +7,7 @@ namespace app {
 
 Lines::Lines(App& app, double width, std::vector<LineSplitHeader> entries, Action action,
              const std::string& styleId, double gap, Action preAction)
-    : _W(width), list(std::move(entries)), func(action ? std::move(action) : [](const Value&) {}) {
+    : boxW(width), list(std::move(entries)), func(action ? std::move(action) : [](const Value&) {}) {
   group_ = &insert(std::make_unique<eng::Group>(), "listGroup");
   double y = 0;
   for (size_t i = 0; i < list.size(); ++i) {

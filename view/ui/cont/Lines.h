@@ -20,7 +20,7 @@ class Lines : public eng::Group {
   Lines(App& app, double width, std::vector<LineSplitHeader> entries, Action action = nullptr,
         const std::string& styleId = "basicRecord", double gap = 10, Action preAction = nullptr);
 
-  double _W = 0;
+  double boxW = 0;
   std::vector<LineSplitHeader> list;
   Action func;
 

@@ -41,7 +41,7 @@ EntryAlign entryAlignFrom(const Value& v) {
 }
 
 ScrollBox::ScrollBox(App& app, double width, double height, bool shades, double shadeHeight)
-    : _W(width), _H(height), app_(app) {
+    : boxW(width), boxH(height), app_(app) {
   eng::ScrollViewOptions o;
   o.width = width;
   o.height = height;
@@ -62,7 +62,7 @@ void ScrollBox::place(std::unique_ptr<eng::DisplayObject> obj, std::string name,
   if (name.empty()) name = "entry" + std::to_string(++unnamed_);
   eng::DisplayObject& o = content().insert(std::move(obj), name);
   if (align == EntryAlign::Left) o.x = 0;
-  if (align == EntryAlign::Center) o.x = (_W - o.width() * o.xScale) / 2;
+  if (align == EntryAlign::Center) o.x = (boxW - o.width() * o.xScale) / 2;
   if (align != EntryAlign::None) {
     o.y = lastY + spacer;
     lastY = o.y + heightOf(&o);
@@ -171,12 +171,12 @@ eng::DisplayObject* ScrollBox::getRecById(const Value& id) const {
 double ScrollBox::getPosition() const { return cont_->contentPosition().y; }
 
 void ScrollBox::scrollTo(double position, double time) {
-  if (_H > lastY) position = 0;
+  if (boxH > lastY) position = 0;
   cont_->scrollToPosition(std::nullopt, position, time);
 }
 
 void ScrollBox::toEnd() {
-  if (lastY > _H) cont_->scrollToPosition(std::nullopt, -(lastY - _H), 300);
+  if (lastY > boxH) cont_->scrollToPosition(std::nullopt, -(lastY - boxH), 300);
 }
 
 void ScrollBox::remindScroll() {
@@ -197,8 +197,8 @@ void ScrollBox::delMargin(double x) {
 
 void ScrollBox::status() const {
   std::ostringstream s;
-  s << "@ ScrollBox. x=" << numberText(x) << " y=" << numberText(y) << " w=" << numberText(_W)
-    << " h=" << numberText(_H);
+  s << "@ ScrollBox. x=" << numberText(x) << " y=" << numberText(y) << " w=" << numberText(boxW)
+    << " h=" << numberText(boxH);
   app_.console(s.str());
 }
 

@@ -40,7 +40,7 @@ class ScrollBox : public eng::Group {
   ScrollBox(App& app, double width, double height, bool shades = false, double shadeHeight = 25);
 
   const std::string type = "ScrollBox";
-  double _W, _H;
+  double boxW, boxH;
   double lastY = 0;  // bottom edge of the last placed entry
   std::vector<ScrollEntry> contents;
 

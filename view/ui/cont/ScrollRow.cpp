@@ -6,7 +6,7 @@
 
 namespace app {
 
-ScrollRow::ScrollRow(App& app, double width, double height) : _W(width), _H(height) {
+ScrollRow::ScrollRow(App& app, double width, double height) : boxW(width), boxH(height) {
   eng::ScrollViewOptions o;
   o.width = width;
   o.height = height;
@@ -41,7 +41,7 @@ void ScrollRow::update() {
   for (auto& e : contents)
     if (auto* o = e.obj.get()) total += o->width() * o->xScale + e.spacer;
   if (total > cont_->viewWidth()) cont_->setLocked(false);
-  cont_->y = (_H - cont_->viewHeight()) / 2;
+  cont_->y = (boxH - cont_->viewHeight()) / 2;
   markDirty();
 }
 

@@ -19,7 +19,7 @@ class ScrollRow : public eng::Group {
   ScrollRow(App& app, double width, double height);
 
   const std::string type = "ScrollRow";
-  double _W, _H;
+  double boxW, boxH;
   double lastX = 0;  // the right end of the last object
   struct Entry {
     eng::Weak<eng::DisplayObject> obj;

@@ -11,9 +11,9 @@ namespace app {
 BuyAnimation::BuyAnimation(App& app) : app_(app) {
   app.rt.stage.setFocus(nullptr);
   const Layout l = uikit::layoutOf(app);
-  _W = l.getScreenW();
-  _H = l.getScreenH();
-  auto bg = std::make_unique<eng::Rect>(_W, _H);
+  boxW = l.getScreenW();
+  boxH = l.getScreenH();
+  auto bg = std::make_unique<eng::Rect>(boxW, boxH);
   bg->alpha = 0.01;
   bg_ = &insert(std::move(bg), "bg");
   auto pic = eng::Picture::fromFile(app.rt.fs.path(kPicture, eng::Dir::Resource));
@@ -21,8 +21,8 @@ BuyAnimation::BuyAnimation(App& app) : app_(app) {
     app.console("@ BuyAnimation: cannot load " + std::string(kPicture));
   } else {
     pic->anchorX = pic->anchorY = 0.5;
-    pic->x = _W / 2;
-    pic->y = _H / 3;
+    pic->x = boxW / 2;
+    pic->y = boxH / 3;
     pic->xScale = pic->yScale = 0;
     img_ = &insert(std::move(pic), "img");
   }
@@ -55,7 +55,7 @@ void BuyAnimation::fall() {
   };
   if (img_) {
     down.set(eng::Prop::XScale, 1).set(eng::Prop::YScale, 1).set(eng::Prop::Alpha, 0);
-    down.set(eng::Prop::Y, _H + img_->height());
+    down.set(eng::Prop::Y, boxH + img_->height());
   }
   tween_ = app_.rt.tweens.to(moving(), std::move(down));
 }

@@ -22,7 +22,7 @@ class BuyAnimation : public eng::Group {
   // A new one above everything in the overlay layer.
   static BuyAnimation& start(App& app);
 
-  double _W, _H;
+  double boxW, boxH;
   eng::Rect& bg() const { return *bg_; }
   eng::Picture* img() const { return img_; }
 

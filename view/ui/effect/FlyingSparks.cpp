@@ -22,13 +22,13 @@ FlyingSparks::FlyingSparks(App& app, double width, double height, int count, con
 }
 
 eng::TweenSpec FlyingSparks::round(eng::Rect& r, Spark& s) {
-  r.x = _W / 2;
-  r.y = _H / 2;
+  r.x = boxW / 2;
+  r.y = boxH / 2;
   r.xScale = rand(50, 100) / 100.0;
   r.yScale = rand(50, 100) / 100.0;
   r.alpha = rand(50, 90) / 100.0;
-  s.xPos = rand(0, static_cast<int>(_W));
-  s.yPos = rand(0, static_cast<int>(_H));
+  s.xPos = rand(0, static_cast<int>(boxW));
+  s.yPos = rand(0, static_cast<int>(boxH));
   s.time = rand(4000, 7000);
   s.delay = rand(0, 4000);
   eng::TweenSpec t;

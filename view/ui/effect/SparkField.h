@@ -30,7 +30,7 @@ class SparkField : public eng::Group {
     eng::TweenHandle tween;
   };
 
-  double _W, _H;
+  double boxW, boxH;
   std::vector<Spark> items;
 
   eng::Rect& bg() const { return *bg_; }
@@ -41,7 +41,7 @@ class SparkField : public eng::Group {
   }
 
  protected:
-  SparkField(App& app, double width, double height) : _W(width), _H(height), app_(app) {
+  SparkField(App& app, double width, double height) : boxW(width), boxH(height), app_(app) {
     detail::makeSparkArea(app, *this, width, height, bg_, cont_);
   }
   void add(std::unique_ptr<Obj> spark, const std::string& name) {

@@ -39,11 +39,11 @@ Sparks::Sparks(App& app, double width, double height, int count) : SparkField(ap
 }
 
 eng::TweenSpec Sparks::round(eng::Picture& p, Spark& s) {
-  p.x = rand(0, static_cast<int>(_W));
-  p.y = _H;
+  p.x = rand(0, static_cast<int>(boxW));
+  p.y = boxH;
   p.alpha = 0;
-  s.xPos = rand(0, static_cast<int>(_W));
-  s.yPos = rand(0, static_cast<int>(_H / 2));
+  s.xPos = rand(0, static_cast<int>(boxW));
+  s.yPos = rand(0, static_cast<int>(boxH / 2));
   s.time = rand(2000, 4000);
   s.delay = rand(0, 4000);
   eng::TweenSpec t;

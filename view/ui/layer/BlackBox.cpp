@@ -10,9 +10,9 @@ namespace app {
 BlackBox::BlackBox(App& app, double alpha, const std::string& gradId, Action onTap, Value param) {
   app.rt.stage.setFocus(nullptr);
   const Layout l = uikit::layoutOf(app);
-  _W = l.getScreenW();
-  _H = l.getScreenH();
-  bg_ = &makeBg(app, *this, _W, _H, gradId, alpha);
+  boxW = l.getScreenW();
+  boxH = l.getScreenH();
+  bg_ = &makeBg(app, *this, boxW, boxH, gradId, alpha);
   if (onTap) {
     auto swallow = bg_->onTap;
     bg_->onTap = [swallow, onTap = std::move(onTap), param = std::move(param)](const eng::TapEvent& e) {

@@ -20,7 +20,7 @@ class BlackBox : public eng::Group {
   explicit BlackBox(App& app, double alpha = 0.2, const std::string& gradId = "black", Action onTap = nullptr,
                     Value param = nullptr);
 
-  double _W = 0, _H = 0;
+  double boxW = 0, boxH = 0;
   eng::Rect& bg() const { return *bg_; }
 
  private:

@@ -13,7 +13,7 @@ BlockBox::BlockBox(App& app, double alpha, std::string code, std::function<void(
     : ModalLayer(app, "BlockBox"), code_(std::move(code)), onUnlock_(std::move(onUnlock)) {
   const Layout l = uikit::layoutOf(app);
   const double w = l.getContentW();
-  bg_ = &makeBg(app, *this, _W, _H, "white", alpha);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", alpha);
   subBg_ = &insert(std::make_unique<eng::Rect>(w, 2 * buttomBottomH + 20), "subBg");
   subBg_->alpha = 0.01;
   uikit::makeFoo(*subBg_);
@@ -29,13 +29,13 @@ BlockBox::BlockBox(App& app, double alpha, std::string code, std::function<void(
                                                     }),
                            "submitBtn");
   // The pair's middle at a quarter of the screen height.
-  place(_H / 4 - (2 * buttomBottomH + 20) / 2);
+  place(boxH / 4 - (2 * buttomBottomH + 20) / 2);
   app.rt.native.keyboard().setFocus(&f);
   fadeIn();
 }
 
 void BlockBox::place(double top) {
-  const double x = (_W - submit_->buttonWidth()) / 2;
+  const double x = (boxW - submit_->buttonWidth()) / 2;
   if (auto* f = field_.get()) {
     f->x = x;
     f->y = top;

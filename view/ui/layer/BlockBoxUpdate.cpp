@@ -14,18 +14,18 @@ BlockBoxUpdate::BlockBoxUpdate(App& app, const std::string& message, std::string
     : ModalLayer(app, "BlockBoxUpdate"), onClose_(std::move(onClose)) {
   const Layout l = uikit::layoutOf(app);
   const double w = l.getContentW();
-  bg_ = &makeBg(app, *this, _W, _H, "white", 0.95);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", 0.95);
   App* a = &app;
   submit_ = &insert(std::make_unique<Button>(
                         app, Value("Обновить"), w, buttomBottomH, "navibarButton",
                         [a, address = std::move(address)](const Value&) { a->rt.system.openURL(address); }),
                     "submitBtn");
-  submit_->x = (_W - w) / 2;
-  submit_->y = _H - 1.3 * buttomBottomH;
+  submit_->x = (boxW - w) / 2;
+  submit_->y = boxH - 1.3 * buttomBottomH;
   message_ =
       &insert(std::make_unique<Text>(app, Value(message), w, "lobbyText", HAlign::Center), "messageTxt");
-  message_->x = (_W - w) / 2;
-  message_->y = (_H - buttomBottomH) / 2 - message_->height() / 2;
+  message_->x = (boxW - w) / 2;
+  message_->y = (boxH - buttomBottomH) / 2 - message_->height() / 2;
   fadeIn();
 }
 

@@ -6,7 +6,7 @@
 namespace app {
 
 BusyLayer::BusyLayer(App& app, double alpha, const std::string& gradId) : ModalLayer(app, "Busy") {
-  bg_ = &makeBg(app, *this, _W, _H, gradId, alpha);
+  bg_ = &makeBg(app, *this, boxW, boxH, gradId, alpha);
   auto pic = eng::Picture::fromFile(app.rt.fs.path("data/img/icons/loader2.png", eng::Dir::Resource));
   if (!pic) {
     app.console("@ Busy: cannot load data/img/icons/loader2.png");
@@ -14,8 +14,8 @@ BusyLayer::BusyLayer(App& app, double alpha, const std::string& gradId) : ModalL
   }
   img_ = &insert(std::move(pic), "img");
   img_->anchorX = img_->anchorY = 0.5;
-  img_->x = _W / 2;
-  img_->y = _H / 2;
+  img_->x = boxW / 2;
+  img_->y = boxH / 2;
   // 365, not 360: each round starts again from 0, so it jumps back 5 degrees a second.
   eng::TweenSpec spec;
   spec.set(eng::Prop::Rotation, 365);

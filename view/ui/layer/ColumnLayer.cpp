@@ -10,7 +10,7 @@ namespace app {
 
 ColumnLayer::ColumnLayer(App& app, std::string k, const std::string& gradId, double alpha, double bgH)
     : ModalLayer(app, std::move(k)) {
-  bg_ = &makeBg(app, *this, _W, bgH > 0 ? bgH : _H, gradId, alpha);
+  bg_ = &makeBg(app, *this, boxW, bgH > 0 ? bgH : boxH, gradId, alpha);
   subBg_ = &insert(std::make_unique<eng::Rect>(1, 1), "subBg");
   subBg_->alpha = 0.01;
   uikit::makeFoo(*subBg_);
@@ -35,7 +35,7 @@ void ColumnLayer::layout() {
   std::erase_if(entries_, [](const Entry& e) { return !e.obj; });
   double total = 0;
   for (auto& e : entries_) total += e.gap + e.obj->height();
-  const double axis = _W / 2;
+  const double axis = boxW / 2;
   const double top = atTop_ ? 0 : bandHeight() / 2 - total / 2;
   double y = top;
   double widest = 0;
@@ -62,7 +62,7 @@ void ColumnLayer::layout() {
 
 ButtonPic& ColumnLayer::makeCloseBar(const std::string& styleId, double scale, std::function<void()> onTap) {
   const double screenH = uikit::layoutOf(app_).getScreenH();
-  auto& b = insert(std::make_unique<ButtonPic>(app_, styleId, _W, buttomBottomH,
+  auto& b = insert(std::make_unique<ButtonPic>(app_, styleId, boxW, buttomBottomH,
                                                [onTap = std::move(onTap)](const Value&) {
                                                  if (onTap) onTap();
                                                }),

@@ -16,15 +16,15 @@ GeoCheckScreen::GeoCheckScreen(App& app, OnPosition onPosition, const std::strin
     : ModalLayer(app, "GeoCheckScreen"), onPosition_(std::move(onPosition)) {
   const Layout l = uikit::layoutOf(app);
   const double w = l.getContentW();
-  bg_ = &insert(std::make_unique<eng::Rect>(_W, _H), "bg");
+  bg_ = &insert(std::make_unique<eng::Rect>(boxW, boxH), "bg");
   bg_->fill = uikit::colorPaint(app, "greyLight");
   bg_->isHitTestable = true;
   uikit::makeFoo(*bg_);
 
-  const double side = _W * 0.3, above = _H - buttomBottomH;
+  const double side = boxW * 0.3, above = boxH - buttomBottomH;
   pic_ = &insert(std::make_unique<Pic>(app, "data/img/icons/point.png", side), "pic");
   pic_->setColor("gray");
-  pic_->x = (_W - side) / 2;
+  pic_->x = (boxW - side) / 2;
   pic_->y = above / 2 - side / 2;
 
   headerG_ = &insert(std::make_unique<eng::Group>(), "headerG");
@@ -33,7 +33,7 @@ GeoCheckScreen::GeoCheckScreen(App& app, OnPosition onPosition, const std::strin
   auto& h2 = headerG_->insert(
       std::make_unique<Text>(app, Value(subheader), w, "geoCheckHeaderText2", HAlign::Center), "header2");
   h2.y = h1.height();
-  headerG_->x = (_W - w) / 2;
+  headerG_->x = (boxW - w) / 2;
   headerG_->y = pic_->y / 2 - headerG_->height() / 2;
 
   footer_ =
@@ -42,11 +42,11 @@ GeoCheckScreen::GeoCheckScreen(App& app, OnPosition onPosition, const std::strin
                   "geoCheckFooterText", HAlign::Center),
               "footer");
   const double below = pic_->y + side;
-  footer_->x = (_W - w) / 2;
+  footer_->x = (boxW - w) / 2;
   footer_->y = (below + above) / 2 - footer_->height() / 2;
 
   eng::Weak<GeoCheckScreen> self(this);
-  close_ = &insert(std::make_unique<ButtonPic>(app, "crossLightboxTransp", _W, buttomBottomH,
+  close_ = &insert(std::make_unique<ButtonPic>(app, "crossLightboxTransp", boxW, buttomBottomH,
                                                [self](const Value&) {
                                                  if (auto* g = self.get()) g->remove();
                                                }),

@@ -24,14 +24,14 @@ Layer::Layer(App& app, std::string kind, double alpha, const std::string& gradId
   scrollBox.y = uikit::layoutOf(app).getCornersVSpace() + drop;
 
   eng::Weak<Layer> self(this);
-  close_ = &insert(std::make_unique<ButtonPic>(app, closeId.empty() ? "crossLightboxTransp" : closeId, _W,
+  close_ = &insert(std::make_unique<ButtonPic>(app, closeId.empty() ? "crossLightboxTransp" : closeId, boxW,
                                                buttomBottomH,
                                                [self](const Value&) {
                                                  if (auto* l = self.get()) l->remove();
                                                }),
                    "closeBut");
   close_->scale(0.8);
-  close_->y = _H - buttomBottomH;
+  close_->y = boxH - buttomBottomH;
   listenBack();
 }
 

@@ -10,8 +10,8 @@ namespace app {
 eng::Rect& makeRoundBox(App& app, ModalLayer& layer, double w, double h, const std::string& gradId) {
   auto& box = layer.insert(makeRect(w, h, 36), "box");
   box.fill = uikit::gradientPaint(app, gradId);
-  box.x = (layer._W - w) / 2;
-  box.y = (layer._H - h) / 2;
+  box.x = (layer.boxW - w) / 2;
+  box.y = (layer.boxH - h) / 2;
   return box;
 }
 
@@ -22,7 +22,7 @@ LayerBox::LayerBox(App& app, double alpha, const std::string& boxGradId, Action 
   auto close = [self] {
     if (auto* b = self.get()) b->remove();
   };
-  bg_ = &makeBg(app, *this, _W, _H, "black", alpha);
+  bg_ = &makeBg(app, *this, boxW, boxH, "black", alpha);
   onShadeTap(*bg_, close);
   box_ = &makeRoundBox(app, *this, l.getContentW(), l.getContentH(), boxGradId);
   // Only the shade and the button close it.

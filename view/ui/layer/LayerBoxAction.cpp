@@ -24,7 +24,7 @@ LayerBoxAction::LayerBoxAction(App& app, double alpha, const std::string& boxGra
       second_(std::move(second)) {
   const Layout l = uikit::layoutOf(app);
   eng::Weak<LayerBoxAction> self(this);
-  bg_ = &makeBg(app, *this, _W, _H, "black", alpha);
+  bg_ = &makeBg(app, *this, boxW, boxH, "black", alpha);
   onShadeTap(*bg_, [self] {
     if (auto* b = self.get()) b->remove();
   });
@@ -70,7 +70,7 @@ void LayerBoxAction::setText(const std::string& text) {
       std::make_unique<Text>(app_, Value("Нет, спасибо"), w, "layerBottomText", HAlign::Center), "footer");
   const double boxBottom = box_->y + box_->height();
   centreOn(footer, axis);
-  footer.y = boxBottom + (_H - boxBottom) / 2 - footer.height() / 2;
+  footer.y = boxBottom + (boxH - boxBottom) / 2 - footer.height() / 2;
   footer_ = &footer;
 }
 

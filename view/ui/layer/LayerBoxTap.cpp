@@ -10,7 +10,7 @@ LayerBoxTap::LayerBoxTap(App& app, double alpha, const std::string& boxGradId, A
     : ModalLayer(app, "LayerBoxTap"), onClose_(std::move(onClose)), param_(std::move(param)) {
   const Layout l = uikit::layoutOf(app);
   eng::Weak<LayerBoxTap> self(this);
-  bg_ = &makeBg(app, *this, _W, _H, "black", alpha);
+  bg_ = &makeBg(app, *this, boxW, boxH, "black", alpha);
   onShadeTap(*bg_, [self] {
     if (auto* b = self.get()) b->remove();
   });

@@ -15,7 +15,7 @@ LayerCheckConnect::LayerCheckConnect(App& app, std::function<void()> onOnline, s
       onOnline_(std::move(onOnline)),
       identifier_(std::move(identifier)) {
   const Layout l = uikit::layoutOf(app);
-  bg_ = &makeBg(app, *this, _W, _H, "blockWinBgColor", 1);
+  bg_ = &makeBg(app, *this, boxW, boxH, "blockWinBgColor", 1);
   eng::Weak<LayerCheckConnect> self(this);
   onShadeTap(*bg_, [self] {
     if (auto* c = self.get()) c->app_.rt.clipboard->setText(c->identifier_);
@@ -30,8 +30,8 @@ LayerCheckConnect::LayerCheckConnect(App& app, std::function<void()> onOnline, s
   img.x = -img.width() / 2;
   txt.x = -txt.width() / 2;
   txt.y = img.height() + 60;
-  cont_->x = _W / 2;
-  cont_->y = (_H - cont_->height()) / 2;
+  cont_->x = boxW / 2;
+  cont_->y = (boxH - cont_->height()) / 2;
 
   poll_ = app.rt.timers.every(
       1000,

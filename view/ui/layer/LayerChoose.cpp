@@ -11,11 +11,11 @@ LayerChoose::LayerChoose(App& app, const std::vector<std::string>& labels, std::
     : ModalLayer(app, "LayerChoose"), callback_(std::move(callback)) {
   auto label = [&](size_t i) { return i < labels.size() ? labels[i] : std::string(); };
   const Layout l = uikit::layoutOf(app);
-  bg_ = &makeBg(app, *this, _W, _H, "white", 1);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", 1);
 
   central_ = &insert(std::make_unique<eng::Group>(), "centralGroup");
   const double barH = 100;
-  const double w = (l.getContentW() - 40) / 2, h = (_H - barH) * 0.8;
+  const double w = (l.getContentW() - 40) / 2, h = (boxH - barH) * 0.8;
   eng::Weak<LayerChoose> self(this);
   auto choose = [self](const Value& n) {
     if (auto* c = self.get()) c->pick(n.get<int>());
@@ -28,16 +28,16 @@ LayerChoose::LayerChoose(App& app, const std::vector<std::string>& labels, std::
   auto row = alignObjLine(app, std::move(buttons), 40, *central_);
   btn1_ = static_cast<Button*>(row[0].first);
   btn2_ = static_cast<Button*>(row[1].first);
-  central_->x = (_W - central_->width()) / 2;
-  central_->y = (_H - barH) / 2 - central_->height() / 2;
+  central_->x = (boxW - central_->width()) / 2;
+  central_->y = (boxH - barH) / 2 - central_->height() / 2;
 
   navi_ = &insert(std::make_unique<eng::Group>(), "bottomNavi");
-  back_ = &navi_->insert(std::make_unique<Button>(app, Value("<"), _W, barH, "backBtnDark",
+  back_ = &navi_->insert(std::make_unique<Button>(app, Value("<"), boxW, barH, "backBtnDark",
                                                   [self](const Value&) {
                                                     if (auto* c = self.get()) c->remove();
                                                   }),
                          "backBtn");
-  navi_->y = _H - barH;
+  navi_->y = boxH - barH;
 }
 
 void LayerChoose::pick(int n) {

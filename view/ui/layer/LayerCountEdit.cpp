@@ -18,7 +18,7 @@ LayerCountEdit::LayerCountEdit(App& app, Value rec, double alpha, const std::str
       recordId_(std::move(recordId)) {
   const Layout l = uikit::layoutOf(app);
   const double w = l.getContentW();
-  bg_ = &makeBg(app, *this, _W, _H, "white", alpha);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", alpha);
 
   central_ = &insert(std::make_unique<eng::Group>(), "centralGroup");
   const Value count = record.is_object() && record.contains("count") ? record["count"] : Value(0);
@@ -35,22 +35,22 @@ LayerCountEdit::LayerCountEdit(App& app, Value rec, double alpha, const std::str
   auto placed = alignObjList(app, 0, 0, std::move(items), 60, *central_, true);
   slogan_ = static_cast<Text*>(placed[0].first);
   step_ = static_cast<Stepper*>(placed[1].first);
-  central_->y = _H - 1.6 * buttomBottomH - central_->height();
+  central_->y = boxH - 1.6 * buttomBottomH - central_->height();
 
   navi_ = &insert(std::make_unique<eng::Group>(), "bottomNavi");
-  back_ = &navi_->insert(std::make_unique<Button>(app, Value("Отмена"), _W / 2, buttomBottomH, "backBtn",
+  back_ = &navi_->insert(std::make_unique<Button>(app, Value("Отмена"), boxW / 2, buttomBottomH, "backBtn",
                                                   [self](const Value&) {
                                                     if (auto* c = self.get()) c->remove();
                                                   }),
                          "backBtn");
-  ok_ = &navi_->insert(std::make_unique<Button>(app, Value("OK"), _W / 2, buttomBottomH, "backBtnActive",
+  ok_ = &navi_->insert(std::make_unique<Button>(app, Value("OK"), boxW / 2, buttomBottomH, "backBtnActive",
                                                 [self](const Value&) {
                                                   if (auto* c = self.get()) c->accept();
                                                 }),
                        "okBtn");
   // Two halves 2 apart, as the design has them: the second reaches 2 past the edge.
-  ok_->x = _W / 2 + 2;
-  navi_->y = _H - buttomBottomH;
+  ok_->x = boxW / 2 + 2;
+  navi_->y = boxH - buttomBottomH;
 }
 
 void LayerCountEdit::accept() {

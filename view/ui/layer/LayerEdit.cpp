@@ -8,7 +8,7 @@ namespace app {
 LayerEdit::LayerEdit(App& app, double alpha, const std::string& gradId, OnClose onClose)
     : LayerBasic(app, "LayerEdit", alpha, gradId, std::move(onClose)) {
   naviBar_ = &insert(std::make_unique<eng::Group>(), "naviBar");
-  const double w = _W / 3, h = buttomBottomH;
+  const double w = boxW / 3, h = buttomBottomH;
   struct Item {
     const char* id;
     const char* status;
@@ -27,7 +27,7 @@ LayerEdit::LayerEdit(App& app, double alpha, const std::string& gradId, OnClose 
     b.x = pos[i].x;
     b.y = pos[i].y;
   }
-  naviBar_->y = _H - h;
+  naviBar_->y = boxH - h;
 }
 
 double LayerEdit::barHeight() const { return buttomBottomH; }

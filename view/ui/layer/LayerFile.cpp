@@ -11,9 +11,9 @@ LayerFile::LayerFile(App& app, const std::string& textId, double alpha, const st
                      const std::string& closeId, bool layOutNow)
     : Layer(app, "LayerFile", alpha, gradId, false, closeId) {
   const Article article(app.env, textId);
-  scrollBox.add(std::make_unique<Text>(app, article.header, scrollBox._W, "basicTextHeader", HAlign::Center),
+  scrollBox.add(std::make_unique<Text>(app, article.header, scrollBox.boxW, "basicTextHeader", HAlign::Center),
                 "header");
-  TextLines(app, article.text, 0.9 * scrollBox._W, "basicText", scrollBox, 50, 40);
+  TextLines(app, article.text, 0.9 * scrollBox.boxW, "basicText", scrollBox, 50, 40);
   if (layOutNow) ok();
 }
 

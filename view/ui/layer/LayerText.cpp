@@ -23,22 +23,22 @@ LayerText::LayerText(App& app, const Value& record, double alpha, const std::str
   const Layout l = uikit::layoutOf(app);
   const bool isObj = record.is_object();
   auto band = std::make_unique<eng::Group>();
-  auto& bg = band->insert(std::make_unique<eng::Rect>(_W, l.getContentY()), "bg");
+  auto& bg = band->insert(std::make_unique<eng::Rect>(boxW, l.getContentY()), "bg");
   bg.fill = uikit::colorPaint(app, "panelBgTour");
   uikit::makeFoo(bg);
-  auto& line = band->insert(std::make_unique<Line>(app, _W, "white", 2), "line");
+  auto& line = band->insert(std::make_unique<Line>(app, boxW, "white", 2), "line");
   line.y = l.getContentY() - 2;
   line.alpha = 0.4;
   auto& text =
       band->insert(std::make_unique<Text>(app, isObj ? record.value("header", Value("")) : Value(""),
                                           std::nullopt, "cityHeader", HAlign::Center, "", std::nullopt, true),
                    "text");
-  text.x = (_W - text.width()) / 2;
+  text.x = (boxW - text.width()) / 2;
   text.y = (l.getContentY() - text.height()) / 2;
   header_ = &insertAt(indexOf(&scrollBox) + 1, std::move(band), "header");
 
   const Value body = isObj ? record.value("text", Value("")) : Value("");
-  TextLines(app, toText(body), scrollBox._W, "moreText", scrollBox, kFirstGap, 40);
+  TextLines(app, toText(body), scrollBox.boxW, "moreText", scrollBox, kFirstGap, 40);
 
   eng::TweenSpec in;
   in.set(eng::Prop::Alpha, 0);

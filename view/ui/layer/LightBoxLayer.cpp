@@ -12,7 +12,7 @@ LightBoxLayer::LightBoxLayer(App& app, std::optional<double> height, double alph
                   height && *height > 0 ? *height : uikit::layoutOf(app).getScreenH()),
       onClose_(std::move(onClose)),
       param_(std::move(param)) {
-  _H = bg().height();
+  boxH = bg().height();
   eng::Weak<LightBoxLayer> self(this);
   auto close = [self] {
     if (auto* l = self.get()) l->remove();

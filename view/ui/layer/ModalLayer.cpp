@@ -23,8 +23,8 @@ void swallowBackUp(App& app) {
 
 ModalLayer::ModalLayer(App& app, std::string k) : kind(std::move(k)), app_(app) {
   const Layout l = uikit::layoutOf(app);
-  _W = l.getScreenW();
-  _H = l.getScreenH();
+  boxW = l.getScreenW();
+  boxH = l.getScreenH();
   // It takes touches from the moment it is made, also at alpha 0 of its fade-in.
   isHitTestable = true;
   // A touch that began on the screen below is not carried into the layer.
@@ -63,7 +63,7 @@ bool ModalLayer::close(double fadeMs, std::function<void()> after, bool callFirs
   callFirst_ = callFirst;
   // While it fades the layer still covers the screen: a cover on top keeps
   // taps from its own controls and from everything below.
-  auto& cover = insert(std::make_unique<eng::Rect>(_W, _H), "closing");
+  auto& cover = insert(std::make_unique<eng::Rect>(boxW, boxH), "closing");
   cover.fill = eng::Paint::none();
   cover.isHitTestable = true;
   uikit::makeFoo(cover);

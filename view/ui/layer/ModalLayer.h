@@ -28,7 +28,7 @@ class ModalLayer : public eng::Group {
   ~ModalLayer() override;
 
   const std::string kind;  // the constructor's name ("TwoOptionsBox")
-  double _W = 0, _H = 0;   // the visible screen, taken at construction
+  double boxW = 0, boxH = 0;   // the visible screen, taken at construction
 
   bool isClosing() const { return closing_; }
   // Closes without calling back (a "<" cancel): fade as usual, no callback.

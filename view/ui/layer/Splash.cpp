@@ -8,7 +8,7 @@ namespace app {
 
 Splash::Splash(App& app, const std::string& path, std::function<void()> callback)
     : ModalLayer(app, "Splash"), callback_(std::move(callback)) {
-  bg_ = &insert(std::make_unique<eng::Rect>(_W, _H), "bg");
+  bg_ = &insert(std::make_unique<eng::Rect>(boxW, boxH), "bg");
   bg_->fill = eng::Paint::solid({0, 0, 0, 1});
   // Nothing below reacts while the splash covers it.
   bg_->isHitTestable = true;
@@ -20,8 +20,8 @@ Splash::Splash(App& app, const std::string& path, std::function<void()> callback
   }
   logo_ = &insert(std::move(pic), "logo");
   logo_->anchorX = logo_->anchorY = 0.5;
-  logo_->x = _W / 2;
-  logo_->y = _H / 2;
+  logo_->x = boxW / 2;
+  logo_->y = boxH / 2;
   logo_->alpha = 0;
 
   eng::TweenSpec in;

@@ -11,16 +11,16 @@ TwoOptionsBox::TwoOptionsBox(App& app, const std::vector<std::string>& texts, st
     : ModalLayer(app, "TwoOptionsBox"), callback_(std::move(callback)) {
   auto text = [&](size_t i) { return i < texts.size() ? texts[i] : std::string(); };
   const Layout l = uikit::layoutOf(app);
-  bg_ = &makeBg(app, *this, _W, _H, "white", 1);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", 1);
 
   question_ = &insert(std::make_unique<Text>(app, Value(text(0)), l.getContentW(), "alertText", HAlign::Center),
                       "questionTxt");
-  question_->x = (_W - question_->width()) / 2;
-  question_->y = (_H - question_->height()) / 2;
+  question_->x = (boxW - question_->width()) / 2;
+  question_->y = (boxH - question_->height()) / 2;
 
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
-  const double margin = _W / 20;
-  const double w = (_W - 2 * margin - 15) / 2, h = buttomBottomH;
+  const double margin = boxW / 20;
+  const double w = (boxW - 2 * margin - 15) / 2, h = buttomBottomH;
   eng::Weak<TwoOptionsBox> self(this);
   auto pick = [self](const Value& n) {
     if (auto* b = self.get()) b->choose(n.get<int>());
@@ -31,7 +31,7 @@ TwoOptionsBox::TwoOptionsBox(App& app, const std::vector<std::string>& texts, st
       std::make_unique<Button>(app, Value(text(2)), w, h, "buttonBottom2Round", pick, Value(2)), "bCancel");
   ok_->x = margin;
   cancel_->x = margin + w + 15;
-  ok_->y = cancel_->y = _H - margin - h;
+  ok_->y = cancel_->y = boxH - margin - h;
 
   fadeIn();
   listenBack();

@@ -9,19 +9,19 @@ namespace app {
 
 WebBox::WebBox(App& app, const std::string& address, const std::string& closeStyle, std::function<void()> callback)
     : ModalLayer(app, "WebBox"), callback_(std::move(callback)) {
-  bg_ = &makeBg(app, *this, _W, _H, "white", 1);
+  bg_ = &makeBg(app, *this, boxW, boxH, "white", 1);
   eng::Weak<WebBox> self(this);
-  close_ = &insert(std::make_unique<Button>(app, Value("Закрыть"), _W, buttomBottomH,
+  close_ = &insert(std::make_unique<Button>(app, Value("Закрыть"), boxW, buttomBottomH,
                                             closeStyle.empty() ? "crossLightboxTransp" : closeStyle,
                                             [self](const Value&) {
                                               if (auto* b = self.get()) b->remove();
                                             }),
                    "closeBut");
-  close_->y = _H - buttomBottomH;
-  line_ = &insert(std::make_unique<Line>(app, _W, "green", 2), "line");
+  close_->y = boxH - buttomBottomH;
+  line_ = &insert(std::make_unique<Line>(app, boxW, "green", 2), "line");
   line_->y = close_->y;
 
-  auto& web = app.rt.native.createWebView(0, 0, _W, _H - buttomBottomH, this);
+  auto& web = app.rt.native.createWebView(0, 0, boxW, boxH - buttomBottomH, this);
   web_ = &web;
   App* a = &app;
   web.listener = [self, a](const eng::WebEvent& e) {

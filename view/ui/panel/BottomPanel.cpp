@@ -16,8 +16,8 @@ namespace app {
 
 BottomPanel::BottomPanel(App& app, const Value& item, const Value&) : app_(app), item_(item) {
   const Layout l = uikit::layoutOf(app);
-  _W = l.getScreenW();
-  _H = l.getScreenH();
+  boxW = l.getScreenW();
+  boxH = l.getScreenH();
   eng::Weak<BottomPanel> self(this);
 
   shade_ = &insert(std::make_unique<BlackBox>(app, 0.5, "black",
@@ -25,18 +25,18 @@ BottomPanel::BottomPanel(App& app, const Value& item, const Value&) : app_(app),
                                                 if (auto* p = self.get()) p->close();
                                               }),
                    "blackBox");
-  shade_->y = -_H;
+  shade_->y = -boxH;
   shade_->alpha = 0;
 
   cont_ = &insert(std::make_unique<eng::Group>(), "cont");
-  makeBg(app, *cont_, _W, _H, "bottomPanelBg", 0.99);
+  makeBg(app, *cont_, boxW, boxH, "bottomPanelBg", 0.99);
   auto& logo =
       cont_->insert(std::make_unique<Image>(app, "data/img/socials/fb.png", 0.6 * l.getContentW()), "logo");
-  logo.x = (_W - logo.width()) / 2;
+  logo.x = (boxW - logo.width()) / 2;
   logo.y = l.getContentY();
 
   bar_ = &cont_->insert(std::make_unique<BackSubmit>(
-                            app, _W,
+                            app, boxW,
                             [self](const Value&) {
                               if (auto* p = self.get()) p->publish();
                             },
@@ -46,12 +46,12 @@ BottomPanel::BottomPanel(App& app, const Value& item, const Value&) : app_(app),
                             },
                             nullptr),
                         "okCancel");
-  bar_->y = _H - 1.2 * bar_->height();
+  bar_->y = boxH - 1.2 * bar_->height();
 
   const double top = logo.y + logo.height();
   list_ = &cont_->insert(std::make_unique<ScrollBox>(app, l.getContentW(), std::max(0.0, bar_->y - top)),
                          "scrollBox");
-  list_->x = (_W - l.getContentW()) / 2;
+  list_->x = (boxW - l.getContentW()) / 2;
   list_->y = top;
   const bool isObj = item.is_object();
   list_->add(std::make_unique<Text>(app, isObj ? item.value("name", Value("")) : Value(""), l.getContentW(),
@@ -95,7 +95,7 @@ void BottomPanel::move(double contY, double contMs, double shadeAlpha) {
 void BottomPanel::setPanel(const std::string& mode) {
   if (mode == "open" || (mode == "switch" && !isOpen)) {
     isOpen = true;
-    move(-_H, 400, 1);  // its own height: the sheet is as high as the screen
+    move(-boxH, 400, 1);  // its own height: the sheet is as high as the screen
   } else if (mode == "close") {
     isOpen = false;
     move(0, 400, 0);

@@ -23,7 +23,7 @@ class BottomPanel : public eng::Group {
   // item: {name, desc}; the second argument has no effect.
   BottomPanel(App& app, const Value& item, const Value& unused = nullptr);
 
-  double _W = 0, _H = 0;
+  double boxW = 0, boxH = 0;
   bool isOpen = false;
 
   // mode: "switch", "open" or "close".

@@ -11,14 +11,14 @@ namespace app {
 
 SidePanel::SidePanel(App& app, std::function<void()> onClosed) : app_(app), onClosed_(std::move(onClosed)) {
   const Layout l = uikit::layoutOf(app);
-  _W = l.getScreenW();
-  _H = l.getScreenH();
+  boxW = l.getScreenW();
+  boxH = l.getScreenH();
   sider = l.getContentHSpace();
   vSpace = l.getContentVSpace() / 2;
-  _SW = l.getSiderW();
-  _CW = _SW - 2 * sider;
+  panelW = l.getSiderW();
+  menuW = panelW - 2 * sider;
 
-  bgBtn_ = &insert(std::make_unique<eng::Rect>(_W, _H), "bgBtn");
+  bgBtn_ = &insert(std::make_unique<eng::Rect>(boxW, boxH), "bgBtn");
   bgBtn_->alpha = 0.01;
   eng::Weak<SidePanel> self(this);
   bgBtn_->onTap = [self](const eng::TapEvent&) {
@@ -29,23 +29,23 @@ SidePanel::SidePanel(App& app, std::function<void()> onClosed) : app_(app), onCl
   if (auto pic = uikit::pictureOrBlank(app, "data/img/shade.png")) {
     auto& shade = insert(std::move(pic), "shade");
     // Only its height stretches: the strip keeps its own width.
-    shade.setHeight(_H);
+    shade.setHeight(boxH);
     shade.x = SIDER_SPACER - shade.width();
     shade.isVisible = false;
   }
 
-  bg_ = &insert(std::make_unique<eng::Rect>(_SW, _H), "bg");
+  bg_ = &insert(std::make_unique<eng::Rect>(panelW, boxH), "bg");
   bg_->fill = uikit::colorPaint(app, "sidePanelBg");
   bg_->alpha = 0.99;
   bg_->x = SIDER_SPACER;
   uikit::makeFoo(*bg_);
 
-  content_ = &insert(std::make_unique<ScrollBox>(app, _SW, _H - 30), "content");
+  content_ = &insert(std::make_unique<ScrollBox>(app, panelW, boxH - 30), "content");
   content_->x = SIDER_SPACER;
   App* a = &app;
   int n = 0;
   for (const char* label : {"Намазы", "О проекте"}) {
-    content_->add(std::make_unique<Button>(app, label, _CW, std::nullopt, "menuRecord",
+    content_->add(std::make_unique<Button>(app, label, menuW, std::nullopt, "menuRecord",
                                            [a, self](const Value&) {
                                              if (auto* p = self.get()) p->clickHandler();
                                              gotoScreen(*a, "lobby");
@@ -77,12 +77,12 @@ void SidePanel::setPanel(const std::string& mode, bool instant) {
   } else if (mode == "close") {
     isOpen = false;
     eng::Weak<SidePanel> self(this);
-    slide(_W, t, [self] {
+    slide(boxW, t, [self] {
       if (auto* p = self.get(); p && p->onClosed_) p->onClosed_();
     });
   } else if (mode == "switch") {
     isOpen = false;
-    slide(_W, t / 4, nullptr);
+    slide(boxW, t / 4, nullptr);
   }
 }
 

@@ -21,10 +21,10 @@ class SidePanel : public eng::Group {
   // onClosed: runs after every "close" slide (not after a "switch" that closes).
   explicit SidePanel(App& app, std::function<void()> onClosed = nullptr);
 
-  double _W = 0, _H = 0;
+  double boxW = 0, boxH = 0;
   bool isOpen = false;
   double sider = 0, vSpace = 0;
-  double _SW = 0, _CW = 0;
+  double panelW = 0, menuW = 0;
 
   // mode: "switch", "open" or "close"; instant: no slide.
   void setPanel(const std::string& mode = "switch", bool instant = false);
@@ -35,7 +35,7 @@ class SidePanel : public eng::Group {
   void clickHandler() { setPanel("close"); }
 
   eng::Rect& bgBtn() const { return *bgBtn_; }
-  eng::Rect& _BTN() const { return *bg_; }
+  eng::Rect& touchArea() const { return *bg_; }
   ScrollBox& content() const { return *content_; }
 
  private:

@@ -45,8 +45,8 @@ HAlign alignFrom(const Value& v) {
 
 Text::Text(App& app, const Value& t, std::optional<double> width, const std::string& font, HAlign align,
            const std::string& colorId, std::optional<size_t> lim, bool one)
-    : txt(toText(t)), _W(width), isCenter(align), fontId(font), limit(lim), oneLine(one), app_(app) {
-  if (_W && *_W <= 0) _W.reset();
+    : txt(toText(t)), boxW(width), isCenter(align), fontId(font), limit(lim), oneLine(one), app_(app) {
+  if (boxW && *boxW <= 0) boxW.reset();
   const FontStyle& style = app.theme.getFont(font);
   size = sizeBase = style.size;
   face = style.face;
@@ -93,7 +93,7 @@ eng::Group* Text::label() const { return dynamic_cast<eng::Group*>(find("label")
 
 void Text::redraw(const std::string& colorId) {
   if (auto* old = label()) removeChild(old);
-  insert(makeText(txt, _W, isCenter, colorId), "label");
+  insert(makeText(txt, boxW, isCenter, colorId), "label");
 }
 
 void Text::updateTxt(const Value& t) {

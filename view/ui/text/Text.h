@@ -32,7 +32,7 @@ class Text : public eng::Group {
 
   const std::string type = "Text";
   std::string txt;                // the text shown
-  std::optional<double> _W;       // the wrap width given
+  std::optional<double> boxW;       // the wrap width given
   double size = 0, sizeBase = 0;  // the style's font size
   std::string face;               // empty: the system font
   HAlign isCenter = HAlign::Left;

@@ -84,7 +84,7 @@ TEST_F(RecordTest, ImageRecordStacksItsTextsBesideThePicture) {
   auto* t2 = dynamic_cast<Text*>(r.texts().find("txt2"));
   ASSERT_TRUE(t1 && t2);
   EXPECT_DOUBLE_EQ(t2->y, t1->height() + 10);
-  EXPECT_DOUBLE_EQ(*t1->_W, 600 - 100 - 2 * r.style.hSpace);
+  EXPECT_DOUBLE_EQ(*t1->boxW, 600 - 100 - 2 * r.style.hSpace);
   EXPECT_DOUBLE_EQ(r.texts().x, r.style.hSpace / 2 + 100 + r.style.hSpace / 2);
   const double column = t2->y + t2->height();
   EXPECT_DOUBLE_EQ(r.recordHeight(), column + 2 * r.style.vSpace) << "the column is taller than the picture";

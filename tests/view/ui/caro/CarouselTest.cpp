@@ -56,7 +56,7 @@ const char* kRightward = "drag 200 500 600 500 200";
 TEST_F(CarouselTest, BuildsItemsArrowsAndItsFields) {
   auto& c = carousel(3);
   EXPECT_EQ(c.cur, 1);
-  EXPECT_DOUBLE_EQ(c._TWEEN_TIME, 600);
+  EXPECT_DOUBLE_EQ(c.tweenTime, 600);
   EXPECT_EQ(c.count(), 3);
   EXPECT_EQ(c.cont().find("item2"), &c.item(2));
   EXPECT_DOUBLE_EQ(c.item(1).x, centred(c, 1));
@@ -188,7 +188,7 @@ TEST_F(CarouselTest, CarouselTextFramesEachItemWithItsLabels) {
   EXPECT_DOUBLE_EQ(t.head_txt()->alpha, 0);
   run.run(600);
   EXPECT_DOUBLE_EQ(t.head_txt()->alpha, 1);
-  EXPECT_DOUBLE_EQ(t.caro()._H, uikit::layoutOf(*run.app).getScreenH() / 1.9);
+  EXPECT_DOUBLE_EQ(t.caro().boxH, uikit::layoutOf(*run.app).getScreenH() / 1.9);
   EXPECT_DOUBLE_EQ(t.headerCont().y + t.headerCont().height(), t.caro().y);  // layout "123"
   EXPECT_DOUBLE_EQ(t.footerCont().y, 900);
   t.caro().change("next");

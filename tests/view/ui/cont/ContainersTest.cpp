@@ -134,7 +134,7 @@ TEST_F(ContainersTest, TextListMakesARowPerNonEmptyLine) {
   ASSERT_TRUE(bull && text);
   EXPECT_EQ(bull->getText(), "•");
   EXPECT_DOUBLE_EQ(text->x, bull->width() + 20);
-  EXPECT_DOUBLE_EQ(*text->_W, 500) << "the given wrap width";
+  EXPECT_DOUBLE_EQ(*text->boxW, 500) << "the given wrap width";
   EXPECT_DOUBLE_EQ(r2->y, r1->height() + 10);
 }
 
@@ -144,7 +144,7 @@ TEST_F(ContainersTest, HeaderLineAndTheTemplate) {
   EXPECT_DOUBLE_EQ(h.box().cornerRadius, 8);
   EXPECT_DOUBLE_EQ(h.box().alpha, 0.5);
   EXPECT_DOUBLE_EQ(h.txt().x, 16);
-  EXPECT_DOUBLE_EQ(*h.txt()._W, 568);
+  EXPECT_DOUBLE_EQ(*h.txt().boxW, 568);
   EXPECT_EQ(h.txt().fontId, "textHeader");
   auto& c = put(std::make_unique<Class>(app));
   EXPECT_EQ(c.numChildren(), 0);

@@ -14,7 +14,7 @@ TEST_F(FormFieldTest, CaptionAtRatioTwoSplitsTheUsableWidth) {
   auto& f = put(std::make_unique<FormField>(app, 430, nullptr, "userInput", "left", "Имя", true, 2), 40, 300);
   ASSERT_TRUE(f.captionTxt());
   ASSERT_TRUE(f.field());
-  EXPECT_DOUBLE_EQ(*f.captionTxt()->_W, 200);
+  EXPECT_DOUBLE_EQ(*f.captionTxt()->boxW, 200);
   EXPECT_EQ(f.captionTxt()->isCenter, HAlign::Right);
   EXPECT_DOUBLE_EQ(f.field()->width(), 200);
   EXPECT_DOUBLE_EQ(f.slot().x - 200, 30) << "30 apart";

@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Types, HeaderTypeTest,
 
 TEST_F(HeaderTest, BarPlacesItsButtonsAndCentresTheTitle) {
   auto& h = put(std::make_unique<Header>(app, 1, "Руны"));
-  EXPECT_DOUBLE_EQ(h._W, 800);
-  EXPECT_DOUBLE_EQ(h._H, 100);
+  EXPECT_DOUBLE_EQ(h.boxW, 800);
+  EXPECT_DOUBLE_EQ(h.boxH, 100);
   EXPECT_DOUBLE_EQ(h.bg().width(), 800);
   EXPECT_EQ(h.bg().fill.kind, eng::Paint::Kind::None);
   EXPECT_DOUBLE_EQ(h.back_btn().x, 30);
@@ -48,7 +48,7 @@ TEST_F(HeaderTest, BarPlacesItsButtonsAndCentresTheTitle) {
   EXPECT_NEAR(box(h.settings_btn()).xMax, 770, 0.5);
   EXPECT_DOUBLE_EQ(h.settings_btn().y, 30);
   EXPECT_NEAR((box(h.text()).xMin + box(h.text()).xMax) / 2, 400, 0.5);
-  EXPECT_EQ(h._BACK_ID, "back");
+  EXPECT_EQ(h.backScreenId, "back");
   EXPECT_FALSE(h.panelStatus);
 }
 

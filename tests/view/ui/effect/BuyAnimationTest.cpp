@@ -20,8 +20,8 @@ TEST(BuyAnimation, SwellsFallsAndRemovesItselfAfter2000ms) {
   EXPECT_EQ(run.rt->stage.focus(), nullptr);
   ASSERT_NE(a.img(), nullptr);
   EXPECT_DOUBLE_EQ(a.img()->xScale, 0);
-  EXPECT_DOUBLE_EQ(a.img()->x, a._W / 2);
-  EXPECT_DOUBLE_EQ(a.img()->y, a._H / 3);
+  EXPECT_DOUBLE_EQ(a.img()->x, a.boxW / 2);
+  EXPECT_DOUBLE_EQ(a.img()->y, a.boxH / 3);
   EXPECT_FALSE(a.bg().onTouch);
   eng::Weak<BuyAnimation> w(&a);
   run.run(700);

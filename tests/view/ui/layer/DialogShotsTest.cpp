@@ -71,7 +71,7 @@ TEST(DialogShots, EachLayer) {
          auto& t = b.insert(
              std::make_unique<Text>(*r.app, Value("Заказ отправлен. Мы перезвоним вам в течение часа."),
                                     b.contentW(), "alertText", HAlign::Center, "white"));
-         t.x = (b._W - b.contentW()) / 2;
+         t.x = (b.boxW - b.contentW()) / 2;
          t.y = b.box().y + 70;
        }},
       {"layer-box-tap", [](LayerRun& r) { openLayer<LayerBoxTap>(*r.app); }},

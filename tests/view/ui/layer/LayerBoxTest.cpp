@@ -44,8 +44,8 @@ TEST(LayerBox, BoxAndButtonPlaces) {
   const Layout l = uikit::layoutOf(*run.app);
   EXPECT_DOUBLE_EQ(b.box().width(), l.getContentW());
   EXPECT_DOUBLE_EQ(b.box().height(), l.getContentH());
-  EXPECT_NEAR(b.box().x + b.box().width() / 2, b._W / 2, 0.01);
-  EXPECT_NEAR(b.box().y + b.box().height() / 2, b._H / 2, 0.01);
+  EXPECT_NEAR(b.box().x + b.box().width() / 2, b.boxW / 2, 0.01);
+  EXPECT_NEAR(b.box().y + b.box().height() / 2, b.boxH / 2, 0.01);
   EXPECT_DOUBLE_EQ(b.ok().x, l.getContentX() + 70);
   EXPECT_DOUBLE_EQ(b.ok().buttonWidth(), l.getContentW() - 140);
   EXPECT_DOUBLE_EQ(b.ok().y + 100, b.box().y + b.box().height() - 70);
@@ -139,11 +139,11 @@ TEST(LayerBoxAction, SecondSetTextReplacesContentAndFooter) {
   ASSERT_NE(box.content(), nullptr);
   // The offer sits on the box's centre; the decline in the strip below it.
   auto c = box.content()->contentBounds();
-  EXPECT_NEAR((c.xMin + c.xMax) / 2, box._W / 2, 1);
-  EXPECT_NEAR((c.yMin + c.yMax) / 2, box._H / 2, 1);
+  EXPECT_NEAR((c.xMin + c.xMax) / 2, box.boxW / 2, 1);
+  EXPECT_NEAR((c.yMin + c.yMax) / 2, box.boxH / 2, 1);
   auto f = box.footer()->contentBounds();
   const double boxBottom = box.box().y + box.box().height();
-  EXPECT_NEAR((f.yMin + f.yMax) / 2, (boxBottom + box._H) / 2, 1);
+  EXPECT_NEAR((f.yMin + f.yMax) / 2, (boxBottom + box.boxH) / 2, 1);
   EXPECT_NE(box.content()->find("star"), nullptr);
 }
 

@@ -48,7 +48,7 @@ TEST(LayerChoose, TwoTallOptionsSideBySideAboveTheBackBar) {
   LayerRun run;
   auto& c = openLayer<LayerChoose>(*run.app, kLabels, nullptr);
   const Layout l = uikit::layoutOf(*run.app);
-  const double W = c._W, H = c._H, w = (l.getContentW() - 40) / 2, h = (H - 100) * 0.8;
+  const double W = c.boxW, H = c.boxH, w = (l.getContentW() - 40) / 2, h = (H - 100) * 0.8;
   EXPECT_DOUBLE_EQ(c.btn1().buttonWidth(), w);
   EXPECT_DOUBLE_EQ(c.btn1().buttonHeight(), h);
   EXPECT_EQ(c.btn2().styleId, "roomsMainButton");

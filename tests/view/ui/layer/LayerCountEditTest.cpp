@@ -79,7 +79,7 @@ TEST(LayerCountEdit, LayoutOfTheCaptionStepperAndBar) {
   LayerRun run;
   auto& d = openLayer<LayerCountEdit>(*run.app, Value{{"count", 3}});
   const Layout l = uikit::layoutOf(*run.app);
-  const double W = d._W, H = d._H;
+  const double W = d.boxW, H = d.boxH;
   EXPECT_DOUBLE_EQ(d.step().getValue(), 3);
   EXPECT_NEAR(d.step().height(), 0.8 * buttomBottomH, 1);
   EXPECT_NEAR(d.step().y - (d.slogan().y + d.slogan().height()), 60, 1);

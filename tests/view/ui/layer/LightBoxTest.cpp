@@ -63,7 +63,7 @@ TEST(LightBox, ColumnAboveTheCloseBarWhichCloses) {
   run.line("open fixture");
   auto* box = run.overlay().findAs<LightBox>("LightBox");
   ASSERT_NE(box, nullptr);
-  const double H = box->_H, W = box->_W;
+  const double H = box->boxH, W = box->boxW;
   auto cb = box->cont().contentBounds();
   EXPECT_NEAR((cb.xMin + cb.xMax) / 2, W / 2, 1);
   // The first object has its gap of 20 above it inside the column.
@@ -93,7 +93,7 @@ TEST(LightBoxLayer, ShadesOnlyItsHeightWithTheBarAtTheBottom) {
   auto* box = run.overlay().findAs<LightBoxLayer>("LightBoxLayer");
   ASSERT_NE(box, nullptr);
   EXPECT_DOUBLE_EQ(box->bg().height(), 600);
-  EXPECT_DOUBLE_EQ(box->_H, 600);
+  EXPECT_DOUBLE_EQ(box->boxH, 600);
   EXPECT_DOUBLE_EQ(box->closeBut().y, uikit::layoutOf(*run.app).getScreenH() - buttomBottomH);
   EXPECT_EQ(box->closeBut().style.bgColor, "white");
   auto cb = box->cont().contentBounds();

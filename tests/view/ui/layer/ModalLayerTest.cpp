@@ -91,9 +91,9 @@ TEST_F(ModalLayers, ColumnStacksCentredWithGapsAndUniqueNames) {
   auto& b = layer.add(std::make_unique<eng::Rect>(400, 50), 40);
   const double total = 20 + 100 + 40 + 50;
   const double top = (layer.bg().height() - buttomBottomH) / 2 - total / 2;
-  EXPECT_DOUBLE_EQ(a.x, layer._W / 2 - 100);
+  EXPECT_DOUBLE_EQ(a.x, layer.boxW / 2 - 100);
   EXPECT_DOUBLE_EQ(a.y, top + 20);
-  EXPECT_DOUBLE_EQ(b.x, layer._W / 2 - 200);
+  EXPECT_DOUBLE_EQ(b.x, layer.boxW / 2 - 200);
   EXPECT_DOUBLE_EQ(b.y, top + 20 + 100 + 40);
   EXPECT_DOUBLE_EQ(layer.subBg().y, top);
   EXPECT_DOUBLE_EQ(layer.subBg().height(), total);
@@ -111,7 +111,7 @@ TEST_F(ModalLayers, EachButtonOfTheEditBarClosesWithItsStatus) {
     Closed closed;
     eng::Weak<LayerEdit> layer = &openLayer<LayerEdit>(*run.app, 0.95, "black", closed.fn());
     run.run(600);
-    EXPECT_DOUBLE_EQ(layer->naviBar().y, layer->_H - buttomBottomH);
+    EXPECT_DOUBLE_EQ(layer->naviBar().y, layer->boxH - buttomBottomH);
     auto* b = layer->naviBar().find(button);
     ASSERT_NE(b, nullptr) << button;
     run.line(std::string("tap @overlay.LayerEdit.naviBar.") + button);
@@ -153,11 +153,11 @@ TEST_F(ModalLayers, LayerGoesAtOnceOnlyWhenInstant) {
       layer->scrollBox.add(std::make_unique<Text>(*run.app, Value("Строка"), 600, "default"));
       layer->finalize();
       EXPECT_DOUBLE_EQ(layer->scrollBox.y, 30);
-      EXPECT_DOUBLE_EQ(layer->closeBut().y, layer->_H - buttomBottomH);
+      EXPECT_DOUBLE_EQ(layer->closeBut().y, layer->boxH - buttomBottomH);
       if (std::string(how) == "remove") layer->remove();
       if (std::string(how) == "back") run.line("key back");
       if (std::string(how) == "close") {
-        run.line("tap 400 " + std::to_string(static_cast<int>(layer->_H - 75)));
+        run.line("tap 400 " + std::to_string(static_cast<int>(layer->boxH - 75)));
         run.run(200);  // the picture button acts after its press
       }
       run.run(10);
@@ -223,7 +223,7 @@ TEST_F(ModalLayers, DestroyedWhilePendingNothingRuns) {
   EXPECT_EQ(run.rt->input.keyListeners(), keys);
   // Its button pressed, the action still waiting for the press look.
   auto& c = openLayer<Layer>(*run.app);
-  run.line("tap 400 " + std::to_string(static_cast<int>(c._H - 75)));
+  run.line("tap 400 " + std::to_string(static_cast<int>(c.boxH - 75)));
   run.overlay().removeChild(&c);
   run.line("key back");
   run.run(2000);

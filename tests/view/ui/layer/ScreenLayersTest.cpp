@@ -19,7 +19,7 @@ TEST(Splash, FadesInAndOutAndCallsBackOnceAt2300ms) {
   auto* s = run.overlay().findAs<Splash>("Splash");
   ASSERT_NE(s, nullptr);
   EXPECT_DOUBLE_EQ(s->logo().alpha, 0);
-  EXPECT_NEAR(s->logo().x, s->_W / 2, 0.01);
+  EXPECT_NEAR(s->logo().x, s->boxW / 2, 0.01);
   run.run(710);
   EXPECT_DOUBLE_EQ(s->logo().alpha, 1);
   run.run(1190);  // 1900: half way out

@@ -40,7 +40,7 @@ TEST(TwoOptionsBox, AnswersOnceAfterTheFade) {
 TEST(TwoOptionsBox, ButtonsStandSideBySideAboveTheBottomMargin) {
   LayerRun run;
   auto& box = openLayer<TwoOptionsBox>(*run.app, kTexts, nullptr);
-  const double W = box._W, H = box._H, m = W / 20, w = (W - 2 * m - 15) / 2;
+  const double W = box.boxW, H = box.boxH, m = W / 20, w = (W - 2 * m - 15) / 2;
   EXPECT_DOUBLE_EQ(box.bOk().buttonWidth(), w);
   EXPECT_DOUBLE_EQ(box.bOk().buttonHeight(), buttomBottomH);
   EXPECT_DOUBLE_EQ(box.bOk().x, m);

@@ -47,7 +47,7 @@ TEST(BlockBox, WithoutCallbackTheRightCodeLeavesTheLock) {
   auto& box = openLayer<BlockBox>(*run.app, "1");  // the default alpha
   EXPECT_DOUBLE_EQ(box.bg().alpha, 0.95);
   const double mid = box.fieldName()->y + (2 * buttomBottomH + 20) / 2;
-  EXPECT_NEAR(mid, box._H / 4, 0.5);
+  EXPECT_NEAR(mid, box.boxH / 4, 0.5);
   run.run(600);
   run.line("type \"Код\" \"1\"");
   run.line("tap \"OK\"");
@@ -87,7 +87,7 @@ TEST(LayerBlockScreen, BackKeyClosesAfterTheFadeAndTheColumnStaysCentred) {
     l.add(std::make_unique<Text>(*run.app, Value("Строка " + std::to_string(i)), 600, "lobbyText",
                                  HAlign::Center));
     auto b = l.cont().contentBounds();
-    EXPECT_NEAR((b.yMin - 20 + b.yMax) / 2, l._H / 2, 1);
+    EXPECT_NEAR((b.yMin - 20 + b.yMax) / 2, l.boxH / 2, 1);
   }
   run.run(600);
   run.line("key back");

@@ -13,7 +13,7 @@ TEST(WebBox, FailedPageShowsAnAlertAndTheBoxStaysUntilClosed) {
   const std::string url = "http://127.0.0.1:" + std::to_string(testsup::closedPort()) + "/cabinet";
   eng::Weak<WebBox> box = &openLayer<WebBox>(*run.app, url, "crossLightboxTransp", [&] { ++closed; });
   ASSERT_NE(box->webView(), nullptr);
-  EXPECT_DOUBLE_EQ(box->webView()->height(), box->_H - buttomBottomH);
+  EXPECT_DOUBLE_EQ(box->webView()->height(), box->boxH - buttomBottomH);
   for (int i = 0; i < 40 && !run.rt->native.alerts().top(); ++i) {
     run.rt->http.poll(50);
     run.run(100);

@@ -109,7 +109,7 @@ TEST_F(BarsTest, TextCircleAndScrollFade) {
   auto& c = put(std::make_unique<TextCircle>(app, 60, "5"), 100, 100);
   EXPECT_DOUBLE_EQ(box(c.bg()).xMin, 100);
   EXPECT_DOUBLE_EQ(box(c.bg()).xMax, 220);
-  EXPECT_DOUBLE_EQ(*c.txt()._W, 30);
+  EXPECT_DOUBLE_EQ(*c.txt().boxW, 30);
   EXPECT_EQ(c.txt().isCenter, HAlign::Center);
   EXPECT_DOUBLE_EQ(c.txt().x, 30);
   EXPECT_DOUBLE_EQ(c.txt().y, 30 + c.txt().height() / 10);

@@ -34,8 +34,8 @@ TEST_F(TableTest, RightColumnIsAsWideAsItsWidestTextAndLeftTextsWrapBesideIt) {
     const std::string n = std::to_string(i);
     auto& left = child<Text>(t, "col1_" + n);
     auto& right = child<Text>(t, "col2_" + n);
-    ASSERT_TRUE(left._W);
-    EXPECT_NEAR(*left._W, 600 - widest - 12, 0.01) << "wraps at width - column - gap";
+    ASSERT_TRUE(left.boxW);
+    EXPECT_NEAR(*left.boxW, 600 - widest - 12, 0.01) << "wraps at width - column - gap";
     EXPECT_NEAR(right.x + right.width(), 600, 0.01) << "right edge at the table's width";
     EXPECT_DOUBLE_EQ(left.y, right.y) << "share the row's top";
     auto& div = child<Line>(t, "div_" + n);

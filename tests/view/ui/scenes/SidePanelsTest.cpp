@@ -52,13 +52,13 @@ class SidePanelsTest : public ::testing::Test {
 
 TEST_F(SidePanelsTest, SlidesInAndOutAndCallsBackOnce) {
   auto& p = sidePanel();
-  EXPECT_DOUBLE_EQ(p._SW, 700);
-  EXPECT_DOUBLE_EQ(p._CW, 620);
+  EXPECT_DOUBLE_EQ(p.panelW, 700);
+  EXPECT_DOUBLE_EQ(p.menuW, 620);
   // The shade keeps its own width and stretches to the screen height, its right edge on the panel's left.
   auto* shade = p.find("shade");
   ASSERT_TRUE(shade);
   EXPECT_DOUBLE_EQ(shade->width(), 32);
-  EXPECT_DOUBLE_EQ(shade->height(), p._H);
+  EXPECT_DOUBLE_EQ(shade->height(), p.boxH);
   EXPECT_DOUBLE_EQ(shade->x + shade->width(), 100);
   EXPECT_FALSE(shade->isVisible);
   EXPECT_FALSE(p.isOpen);
@@ -118,13 +118,13 @@ TEST_F(SidePanelsTest, BottomPanelCoversTheScreenAndCloses) {
   auto& b = screen().insert(std::make_unique<BottomPanel>(
                                 *run.app, Value{{"name", "Руна Феху"}, {"desc", "Богатство и достаток."}}),
                             "bottomPanel");
-  b.y = b._H;
+  b.y = b.boxH;
   EXPECT_DOUBLE_EQ(b.blackBox().alpha, 0);
   run.line("tap 400 600");  // the transparent shade takes no touches
   EXPECT_FALSE(b.isOpen);
   b.open();
   run.run(450);
-  EXPECT_DOUBLE_EQ(b.cont().y, -b._H);
+  EXPECT_DOUBLE_EQ(b.cont().y, -b.boxH);
   EXPECT_DOUBLE_EQ(b.blackBox().alpha, 1);
   run.line("expect text \"Руна Феху\"");
   run.line("shot " +
@@ -146,7 +146,7 @@ TEST_F(SidePanelsTest, PublishFollowsTheNetworkAndPublishes) {
   watchers();
   auto& b = screen().insert(
       std::make_unique<BottomPanel>(*run.app, Value{{"name", "Феху"}, {"desc", "Руна."}}), "bottomPanel");
-  b.y = b._H;
+  b.y = b.boxH;
   EXPECT_FALSE(b.okCancel().disabled) << "enabled until the first report";
   b.open();
   runWatched(600);
