@@ -32,14 +32,11 @@ CalOrder::CalOrder(App& app, OrderPtr order, Done done, bool isNew)
 double CalOrder::middleRows(double x, double y, double w) {
   Value labels = Value::array();
   for (const auto& e : events()) labels.push_back(e.name);
-  eng::Weak<CalOrder> self = this;
   StepperStyle style;
   style.counterText = "eventStepperText";  // the longest kind takes three lines
   auto& st = insert(std::make_unique<StepperObjects>(
                         app_, w, 80, order_->event, labels,
-                        [self](int index) {
-                          if (auto* s = self.get()) s->eventChanged(index);
-                        },
+                        eng::live(this, &CalOrder::eventChanged),
                         style),
                     "eventStepper");
   st.x = x;

@@ -28,17 +28,12 @@ EditCountCommentWin::EditCountCommentWin(App& app, double count, Done done, cons
   comment_ = &m;
   app_.rt.native.keyboard().setFocus(&c);
 
-  eng::Weak<EditCountCommentWin> self = this;
   double bw = (cw - 10) / 2, y = m.y + 100 + 20;
   auto& cancel = insert(std::make_unique<Button>(app_, "Отмена", bw, buttomBottomH, "bottomMenuButton",
-                                                 [self](const Value&) {
-                                                   if (auto* s = self.get()) s->close();
-                                                 }),
+                                                 eng::live(this, [](EditCountCommentWin& s, const Value&) { s.close(); })),
                         "bCancel");
   auto& okB = insert(std::make_unique<Button>(app_, "OK", bw, buttomBottomH, "bottomMenuButton",
-                                              [self](const Value&) {
-                                                if (auto* s = self.get()) s->ok();
-                                              }),
+                                              eng::live(this, [](EditCountCommentWin& s, const Value&) { s.ok(); })),
                      "bOk");
   cancel.x = (W - cw) / 2;
   okB.x = cancel.x + bw + 10;

@@ -42,15 +42,12 @@ EditRecWin::EditRecWin(App& app, std::shared_ptr<Value> rec, Done done)
   t.xScale = t.yScale = fit;
   t.x = titleX + (titleW - fit * t.width()) / 2;
   t.y = (80 - fit * t.height()) / 2;
-  eng::Weak<EditRecWin> self = this;
-  backButton(10, 10, W / 5 - 20, 60, [self](const Value&) {
-    if (auto* s = self.get()) s->remove();
-  });
+  backButton(10, 10, W / 5 - 20, 60, eng::live(this, [](EditRecWin& s, const Value&) { s.remove(); }));
 
   auto& sw = insert(std::make_unique<SwitchDot>(app_, 80, 60, "switchLightBg",
-                                                [self](bool on) {
-                                                  if (auto* s = self.get()) (*s->rec_)["active"] = on ? 1 : 0;
-                                                }),
+                                                eng::live(this, [](EditRecWin& s, bool on) {
+                                                  (*s.rec_)["active"] = on ? 1 : 0;
+                                                })),
                     "switch");
   sw.x = W - 10 - 80;
   sw.y = 10;
@@ -82,7 +79,6 @@ void EditRecWin::optionRow(size_t i, const Value& option, double y) {
   double W = L.getScreenW(), cw = L.getContentW();
   double swW = cw / 10, fieldW = (cw - (swW + 320 + 100)) / 2;
   std::string n = std::to_string(i + 1);
-  eng::Weak<EditRecWin> self = this;
   OptionRow& row = rows_[i];
 
   auto& plate = insert(std::make_unique<eng::Rect>(cw, 100, 32), "option" + n);
@@ -90,18 +86,15 @@ void EditRecWin::optionRow(size_t i, const Value& option, double y) {
   plate.x = (W - cw) / 2;
   plate.y = y;
   // A dimmed option comes back on with a tap on its plate.
-  plate.onTap = [self, i](const eng::TapEvent&) {
-    if (auto* s = self.get())
-      if (!s->rows_[i].on) s->setOption(i, true);
+  plate.onTap = eng::live(this, [i](EditRecWin& s, const eng::TapEvent&) {
+    if (!s.rows_[i].on) s.setOption(i, true);
     return true;
-  };
+  });
   row.plate = &plate;
 
   double x = plate.x + (cw - (swW + 2 * fieldW + 320 + 60)) / 2;
   auto& sw = insert(std::make_unique<SwitchDot>(app_, swW, 80, "switchBg",
-                                                [self, i](bool on) {
-                                                  if (auto* s = self.get()) s->setOption(i, on);
-                                                }),
+                                                eng::live(this, [i](EditRecWin& s, bool on) { s.setOption(i, on); })),
                     "switch" + n);
   sw.x = x;
   sw.y = y + 10;

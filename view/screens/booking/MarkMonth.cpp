@@ -6,8 +6,8 @@
 
 namespace app::booking {
 
-void markMonth(App& app, BookingViews& views, Calendar& cal) {
-  views.currentMonthClip = &cal;
+void markMonth(App& app, Calendar& cal) {
+  if (app.booking->views) app.booking->views->currentMonthClip = &cal;
   for (int d = 1; d <= cal.getCount(); ++d) {
     bool booked = app.booking->ORDERS && !app.booking->ORDERS->getDayOrders(DateTriple{d, cal.month, cal.year}).empty();
     if (booked)
@@ -17,8 +17,9 @@ void markMonth(App& app, BookingViews& views, Calendar& cal) {
   }
 }
 
-void remarkMonth(App& app, BookingViews& views) {
-  if (auto* cal = views.currentMonthClip.get()) markMonth(app, views, *cal);
+void remarkMonth(App& app) {
+  if (!app.booking->views) return;
+  if (auto* cal = app.booking->views->currentMonthClip.get()) markMonth(app, *cal);
 }
 
 }  // namespace app::booking
