@@ -1,10 +1,10 @@
 #include "view/screens/booking/ChooseRecWin.h"
 
-#include "run/App.h"
 #include "main/Money.h"
 #include "main/Narrow.h"
 #include "model/booking/Goods.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/screens/booking/EditCountCommentWin.h"
 #include "view/ui/text/Text.h"
 

@@ -1,9 +1,9 @@
 #include "view/screens/booking/Day.h"
 
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "model/booking/Orders.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/screens/booking/Place.h"
 #include "view/ui/button/Button.h"
 

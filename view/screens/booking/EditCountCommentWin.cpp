@@ -1,8 +1,8 @@
 #include "view/screens/booking/EditCountCommentWin.h"
 
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/Money.h"
+#include "run/App.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/text/TextField.h"
 
@@ -29,12 +29,14 @@ EditCountCommentWin::EditCountCommentWin(App& app, double count, Done done, cons
   app_.rt.native.keyboard().setFocus(&c);
 
   double bw = (cw - 10) / 2, y = m.y + 100 + 20;
-  auto& cancel = insert(std::make_unique<Button>(app_, "Отмена", bw, buttomBottomH, "bottomMenuButton",
-                                                 eng::live(this, [](EditCountCommentWin& s, const Value&) { s.close(); })),
-                        "bCancel");
-  auto& okB = insert(std::make_unique<Button>(app_, "OK", bw, buttomBottomH, "bottomMenuButton",
-                                              eng::live(this, [](EditCountCommentWin& s, const Value&) { s.ok(); })),
-                     "bOk");
+  auto& cancel = insert(
+      std::make_unique<Button>(app_, "Отмена", bw, buttomBottomH, "bottomMenuButton",
+                               eng::live(this, [](EditCountCommentWin& s, const Value&) { s.close(); })),
+      "bCancel");
+  auto& okB =
+      insert(std::make_unique<Button>(app_, "OK", bw, buttomBottomH, "bottomMenuButton",
+                                      eng::live(this, [](EditCountCommentWin& s, const Value&) { s.ok(); })),
+             "bOk");
   cancel.x = (W - cw) / 2;
   okB.x = cancel.x + bw + 10;
   cancel.y = okB.y = y;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "run/App.h"
 #include "main/Money.h"
 #include "main/Narrow.h"
 #include "model/booking/Goods.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/Stepper.h"
 #include "view/ui/cont/SwitchDot.h"
@@ -35,8 +35,8 @@ EditRecWin::EditRecWin(App& app, std::shared_ptr<Value> rec, Done done)
   // the half-transparent band.
   const double titleX = W / 5, titleW = W - (header_ ? 10 : 100) - titleX;
   // One line on the band: a title longer than the room shrinks to fit it.
-  auto& t = insert(std::make_unique<Text>(app_, header_ ? "Правка названия группы" : "Правка товара", std::nullopt,
-                                          "calOrderHeader", HAlign::Left, "dark"),
+  auto& t = insert(std::make_unique<Text>(app_, header_ ? "Правка названия группы" : "Правка товара",
+                                          std::nullopt, "calOrderHeader", HAlign::Left, "dark"),
                    "title");
   double fit = std::min(1.0, titleW / std::max(1.0, t.width()));
   t.xScale = t.yScale = fit;
@@ -44,10 +44,9 @@ EditRecWin::EditRecWin(App& app, std::shared_ptr<Value> rec, Done done)
   t.y = (80 - fit * t.height()) / 2;
   backButton(10, 10, W / 5 - 20, 60, eng::live(this, [](EditRecWin& s, const Value&) { s.remove(); }));
 
-  auto& sw = insert(std::make_unique<SwitchDot>(app_, 80, 60, "switchLightBg",
-                                                eng::live(this, [](EditRecWin& s, bool on) {
-                                                  (*s.rec_)["active"] = on ? 1 : 0;
-                                                })),
+  auto& sw = insert(std::make_unique<SwitchDot>(
+                        app_, 80, 60, "switchLightBg",
+                        eng::live(this, [](EditRecWin& s, bool on) { (*s.rec_)["active"] = on ? 1 : 0; })),
                     "switch");
   sw.x = W - 10 - 80;
   sw.y = 10;
@@ -93,9 +92,10 @@ void EditRecWin::optionRow(size_t i, const Value& option, double y) {
   row.plate = &plate;
 
   double x = plate.x + (cw - (swW + 2 * fieldW + 320 + 60)) / 2;
-  auto& sw = insert(std::make_unique<SwitchDot>(app_, swW, 80, "switchBg",
-                                                eng::live(this, [i](EditRecWin& s, bool on) { s.setOption(i, on); })),
-                    "switch" + n);
+  auto& sw = insert(
+      std::make_unique<SwitchDot>(app_, swW, 80, "switchBg",
+                                  eng::live(this, [i](EditRecWin& s, bool on) { s.setOption(i, on); })),
+      "switch" + n);
   sw.x = x;
   sw.y = y + 10;
   row.sw = &sw;

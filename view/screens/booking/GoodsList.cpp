@@ -1,9 +1,9 @@
 #include "view/screens/booking/GoodsList.h"
 
 #include "controller/file/File.h"
-#include "run/App.h"
 #include "controller/file/Files.h"
 #include "model/booking/Goods.h"
+#include "run/App.h"
 #include "view/screens/booking/EditRecWin.h"
 #include "view/screens/booking/Recordset.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -17,7 +17,8 @@ GoodsList::GoodsList(App& app) : Window(app, "GoodsList") {
   scroll_ = &scroll;
   band(100, "roomsHeaderBg");
   title("Меню", 100);
-  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150, eng::live(this, [](GoodsList& s, const Value&) { s.close(); }));
+  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150,
+             eng::live(this, [](GoodsList& s, const Value&) { s.close(); }));
 
   std::optional<Value> items;
   if (app_.booking->ITEMS) items = app_.booking->ITEMS->load();

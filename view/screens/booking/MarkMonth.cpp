@@ -1,7 +1,7 @@
 #include "view/screens/booking/MarkMonth.h"
 
-#include "run/App.h"
 #include "model/booking/Orders.h"
+#include "run/App.h"
 #include "view/ui/cont/Calendar.h"
 
 namespace app::booking {
@@ -9,7 +9,8 @@ namespace app::booking {
 void markMonth(App& app, Calendar& cal) {
   if (app.booking->views) app.booking->views->currentMonthClip = &cal;
   for (int d = 1; d <= cal.getCount(); ++d) {
-    bool booked = app.booking->ORDERS && !app.booking->ORDERS->getDayOrders(DateTriple{d, cal.month, cal.year}).empty();
+    bool booked =
+        app.booking->ORDERS && !app.booking->ORDERS->getDayOrders(DateTriple{d, cal.month, cal.year}).empty();
     if (booked)
       cal.markDay(d);
     else

@@ -1,9 +1,9 @@
 #include "view/screens/booking/MenuList.h"
 
-#include "run/App.h"
 #include "main/Money.h"
 #include "model/booking/BookingOrder.h"
 #include "model/booking/Goods.h"
+#include "run/App.h"
 #include "view/screens/booking/EditCountCommentWin.h"
 #include "view/screens/booking/MenuBrowseFolders.h"
 #include "view/screens/booking/Recordset.h"
@@ -21,17 +21,16 @@ MenuList::MenuList(App& app, const Value& menu, Done done, ChosenIds chosen)
   scroll_ = &scroll;
   band(100, "roomsHeaderBg");
   title("Меню мероприятия", 100);
-  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150, eng::live(this, [](MenuList& s, const Value&) { s.finish(); }));
+  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150,
+             eng::live(this, [](MenuList& s, const Value&) { s.finish(); }));
   std::vector<RecPtr> lines;
   if (menu.is_array())
     for (const auto& l : menu)
       if (l.is_object()) lines.push_back(std::make_shared<Value>(l));
   // Every line stays listed, also one of a withdrawn entry: the editor must
   // hand back all that it was given.
-  auto set = std::make_unique<Recordset>(
-      app_, cw, lines, cw / 12,
-      eng::live(this, &MenuList::event),
-      RecordsetMode::Light, std::vector<Value>{}, false, true);
+  auto set = std::make_unique<Recordset>(app_, cw, lines, cw / 12, eng::live(this, &MenuList::event),
+                                         RecordsetMode::Light, std::vector<Value>{}, false, true);
   auto* setP = scroll.add(std::move(set), "set", true, 30);
   set_ = setP;
   for (const auto& l : lines) setP->update(l, {menuRowText(*l, false), menuCountText(*l, false)});

@@ -4,13 +4,13 @@
 
 #include "controller/net/Mailer.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/Money.h"
-#include "run/Request.h"
 #include "model/booking/BookingMail.h"
 #include "model/booking/BookingPrint.h"
 #include "model/booking/BookingSettings.h"
 #include "model/booking/Goods.h"
+#include "run/App.h"
+#include "run/Request.h"
 #include "view/screens/booking/MenuList.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -178,14 +178,15 @@ void OrderForm::buildBottom(const std::vector<std::string>& buttons) {
   double bx = 0.75 * W - (buttons.size() * bw + (buttons.size() - 1) * 10) / 2;
   for (const auto& label : buttons) {
     auto& b = insert(std::make_unique<Button>(app_, label, bw, 60, "navibarButton",
-                                              eng::live(this, [label](OrderForm& s, const Value&) {
-                                                if (label == "@")
-                                                  s.send();
-                                                else if (label == "Х")
-                                                  s.remove("delete");
-                                                else
-                                                  s.remove("move");
-                                              })),
+                                              eng::live(this,
+                                                        [label](OrderForm& s, const Value&) {
+                                                          if (label == "@")
+                                                            s.send();
+                                                          else if (label == "Х")
+                                                            s.remove("delete");
+                                                          else
+                                                            s.remove("move");
+                                                        })),
                      label == "Х"   ? "bDelete"
                      : label == "@" ? "bSend"
                                     : "bMove");
@@ -257,11 +258,13 @@ void OrderForm::editMenu() {
   if (order_->menu.is_array())
     for (const auto& l : order_->menu)
       if (l.is_object()) ids->push_back(l.value("id", Value()));
-  openWindow<MenuList>(host(), app_, order_->menu, eng::live(this, [](OrderForm& s, const Value& menu) {
-                         s.order_->menu = Value(menu);  // a copy: the editor's rows go with it
-                         s.rebuildTable();
-                         s.showFields(true);
-                       }),
+  openWindow<MenuList>(host(), app_, order_->menu,
+                       eng::live(this,
+                                 [](OrderForm& s, const Value& menu) {
+                                   s.order_->menu = Value(menu);  // a copy: the editor's rows go with it
+                                   s.rebuildTable();
+                                   s.showFields(true);
+                                 }),
                        ids);
 }
 
@@ -276,24 +279,24 @@ void OrderForm::send() {
   if (open.expired()) return;
   auto mail = bookingMail(*order_, seat_, BookingSettings::fromRaw(app_.settings.raw).mailFontUrl);
   showFields(false);
-  openLayer<LayerChoose>(app_, std::vector<std::string>{"Email", "На принтер"},
-                         eng::live(this, [mail](OrderForm& s, int choice) {
-                           s.showFields(true);
-                           if (choice == 1) {
-                             // The run's sender: closing the form before the relay answers loses
-                             // neither the mail nor its notice.
-                             App* a = &s.app_;
-                             runMailer(*a).sendMail(mail.subject, mail.body, [a](const std::string& reply) {
-                               if (a->Inf) a->Inf->say(relayAccepted(reply) ? "Заказ отправлен" : "Проблемы с отправкой");
-                             });
-                           } else if (choice == 2) {
-                             App& a = s.app_;
-                             // The desktop has no print dialog of its own: the page also opens in its viewer.
-                             if (printBooking(a.env, a.rt.plugins.printer(), mail.body, s.lifeToken()))
-                               a.rt.system.openURL("file://" +
-                                                   a.env.fs.path(kPrintFile, eng::Dir::Documents).string());
-                           }
-                         }));
+  openLayer<LayerChoose>(
+      app_, std::vector<std::string>{"Email", "На принтер"},
+      eng::live(this, [mail](OrderForm& s, int choice) {
+        s.showFields(true);
+        if (choice == 1) {
+          // The run's sender: closing the form before the relay answers loses
+          // neither the mail nor its notice.
+          App* a = &s.app_;
+          runMailer(*a).sendMail(mail.subject, mail.body, [a](const std::string& reply) {
+            if (a->Inf) a->Inf->say(relayAccepted(reply) ? "Заказ отправлен" : "Проблемы с отправкой");
+          });
+        } else if (choice == 2) {
+          App& a = s.app_;
+          // The desktop has no print dialog of its own: the page also opens in its viewer.
+          if (printBooking(a.env, a.rt.plugins.printer(), mail.body, s.lifeToken()))
+            a.rt.system.openURL("file://" + a.env.fs.path(kPrintFile, eng::Dir::Documents).string());
+        }
+      }));
 }
 
 void OrderForm::remove(const std::string& action) {

@@ -56,7 +56,8 @@ class OrderForm : public Window {
   void build(const std::string& headerPaint, double headerAlpha, const std::string& headerTitle,
              const std::vector<std::string>& buttons, double titleX = -1, double titleW = 0);
   // build's steps, in the order the form is built.
-  void buildHeader(const std::string& paint, double alpha, const std::string& text, double titleX, double titleW);
+  void buildHeader(const std::string& paint, double alpha, const std::string& text, double titleX,
+                   double titleW);
   void buildFields();
   void buildMenu();
   void buildBottom(const std::vector<std::string>& buttons);

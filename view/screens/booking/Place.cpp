@@ -3,10 +3,10 @@
 #include "controller/clock/Clock.h"
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/Dates.h"
 #include "main/DisplayHelpers.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/screens/booking/CalOrder.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -118,9 +118,10 @@ void Place::buildMoveBar() {
                          "text");
   bt.y = (100 - bt.height()) / 2;
   // The Cyrillic "Х".
-  auto& bx = bar->insert(std::make_unique<Button>(app_, "Х", W / 5 - 20, 80, "roomsButton",
-                                                  eng::live(this, [](Place& s, const Value&) { s.cancelMove(); })),
-                         "bCancel");
+  auto& bx =
+      bar->insert(std::make_unique<Button>(app_, "Х", W / 5 - 20, 80, "roomsButton",
+                                           eng::live(this, [](Place& s, const Value&) { s.cancelMove(); })),
+                  "bCancel");
   bx.x = W - (W / 5 - 20) - 10;
   bx.y = 10;
   bar_ = &insert(std::move(bar), "moveBar");
@@ -226,15 +227,16 @@ void Place::drawBlock(const OrderPtr& o) {
 }
 
 void Place::openForm(const OrderPtr& order, bool isNew) {
-  openWindow<CalOrder>(
-      host(), app_, order,
-      eng::live(this, [](Place& s, const OrderPtr& o, const std::string& action, bool) { s.result(o, action); }),
-      isNew);
+  openWindow<CalOrder>(host(), app_, order,
+                       eng::live(this, [](Place& s, const OrderPtr& o, const std::string& action,
+                                          bool) { s.result(o, action); }),
+                       isNew);
 }
 
 void Place::store(const OrderPtr& o) {
   if (!app_.booking->ORDERS) return;
-  bool saved = app_.booking->ORDERS->holds(o->date, o->id) ? app_.booking->ORDERS->updateOrder(o) : app_.booking->ORDERS->addNewOrder(o);
+  bool saved = app_.booking->ORDERS->holds(o->date, o->id) ? app_.booking->ORDERS->updateOrder(o)
+                                                           : app_.booking->ORDERS->addNewOrder(o);
   if (!saved) notSaved();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/screens/booking/PosunaOrder.h"
 #include "view/ui/content/Pic.h"
 #include "view/ui/text/Text.h"

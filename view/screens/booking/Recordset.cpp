@@ -4,10 +4,10 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Money.h"
 #include "model/booking/Goods.h"
+#include "run/App.h"
 #include "view/screens/booking/Window.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/text/Text.h"
@@ -85,9 +85,10 @@ std::unique_ptr<eng::Group> Recordset::buildRow(const RecPtr& rec) {
 
   auto button = [&](const char* label, const char* style, const char* name, double alpha,
                     auto fn) -> Button& {
-    auto& b = row->insert(std::make_unique<Button>(app_, label, bw_, kRowH, style,
-                                                   eng::live(this, [id, fn](Recordset& s, const Value&) { fn(s, id); })),
-                          name);
+    auto& b = row->insert(
+        std::make_unique<Button>(app_, label, bw_, kRowH, style,
+                                 eng::live(this, [id, fn](Recordset& s, const Value&) { fn(s, id); })),
+        name);
     b.alpha = alpha;
     return b;
   };
@@ -140,9 +141,9 @@ void Recordset::rowTexts(eng::Group& row, const RecPtr& rec, const std::vector<s
     // long name wraps before it runs into the count.
     double leftW = 0.8 * plateW;
     if (!header && texts.size() > 1) {
-      right = &row.insert(
-          std::make_unique<Text>(app_, texts[1], std::nullopt, small ? "recordListTextSmall" : "recordListHeader"),
-          "second");
+      right = &row.insert(std::make_unique<Text>(app_, texts[1], std::nullopt,
+                                                 small ? "recordListTextSmall" : "recordListHeader"),
+                          "second");
       double rightW = std::min(right->width(), plateW / 2);
       leftW = std::min(leftW, bDel->x - kMargin - rightW - kMargin - (plateX + 32));
     }
@@ -276,14 +277,16 @@ void Recordset::layout(bool changed, bool toEnd) {
   auto bottom = std::make_unique<eng::Group>();
   bottom->y = y;
   bool light = mode_ == RecordsetMode::Light;
-  auto& plus = bottom->insert(std::make_unique<Button>(app_, "+", W_, kRowH, "bottomAddButton",
-                                                       eng::live(this, [light](Recordset& s, const Value&) {
-                                                         if (light)
-                                                           s.send({"newRecWin", nullptr, Value(), nullptr});
-                                                         else
-                                                           s.newRecord("newRec", std::nullopt, false);
-                                                       })),
-                              "bAdd");
+  auto& plus =
+      bottom->insert(std::make_unique<Button>(app_, "+", W_, kRowH, "bottomAddButton",
+                                              eng::live(this,
+                                                        [light](Recordset& s, const Value&) {
+                                                          if (light)
+                                                            s.send({"newRecWin", nullptr, Value(), nullptr});
+                                                          else
+                                                            s.newRecord("newRec", std::nullopt, false);
+                                                        })),
+                     "bAdd");
   auto& strip = bottom->insert(std::make_unique<eng::Rect>(W_, kRowH), "strip");
   strip.y = kRowH + 30;
   strip.alpha = 0;

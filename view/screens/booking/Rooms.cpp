@@ -1,11 +1,11 @@
 #include "view/screens/booking/Rooms.h"
 
-#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Layout.h"
 #include "main/Narrow.h"
-#include "run/Navigation.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "view/screens/booking/Day.h"
 #include "view/screens/booking/GoodsList.h"
 #include "view/screens/booking/MarkMonth.h"
@@ -58,14 +58,16 @@ void Rooms::create(eng::Group& view, const nlohmann::json& params) {
   back.x = back.y = 10;
 
   double x0 = (W - cw) / 2 + 20, rowY = 120;
-  auto& prev = view.insert(std::make_unique<Button>(app_, "◀", 100, 80, "roomsButton",
-                                                    eng::live(this, [](Rooms& s, const Value&) { s.shiftMonth(-1); })),
-                           "bPrev");
+  auto& prev =
+      view.insert(std::make_unique<Button>(app_, "◀", 100, 80, "roomsButton",
+                                           eng::live(this, [](Rooms& s, const Value&) { s.shiftMonth(-1); })),
+                  "bPrev");
   prev.x = x0;
   prev.y = rowY;
-  auto& next = view.insert(std::make_unique<Button>(app_, "▶", 100, 80, "roomsButton",
-                                                    eng::live(this, [](Rooms& s, const Value&) { s.shiftMonth(1); })),
-                           "bNext");
+  auto& next =
+      view.insert(std::make_unique<Button>(app_, "▶", 100, 80, "roomsButton",
+                                           eng::live(this, [](Rooms& s, const Value&) { s.shiftMonth(1); })),
+                  "bNext");
   next.x = W - x0 - 100;
   next.y = rowY;
   auto& chosen = view.insert(
@@ -94,9 +96,10 @@ void Rooms::create(eng::Group& view, const nlohmann::json& params) {
   double bh = 100, gap = 20, by = H - 40 - entries.size() * (bh + gap) + gap;
   for (auto& e : entries) {
     auto open = e.open;
-    auto& b = view.insert(std::make_unique<Button>(app_, e.label, cw - 40, bh, "roomsButton",
-                                                   eng::live(this, [open](Rooms& s, const Value&) { open(s); })),
-                          e.name);
+    auto& b =
+        view.insert(std::make_unique<Button>(app_, e.label, cw - 40, bh, "roomsButton",
+                                             eng::live(this, [open](Rooms& s, const Value&) { open(s); })),
+                    e.name);
     b.x = x0;
     b.y = by;
     by += bh + gap;
