@@ -10,7 +10,7 @@
 
 namespace app::booking {
 
-struct BookingViews;  // the screens' shared memory (view/screens/booking)
+struct BookingViews;  // the screens' shared memory (view/screens/booking/MarkMonth.h)
 
 struct State {
   std::unique_ptr<BookingOrders> ORDERS;

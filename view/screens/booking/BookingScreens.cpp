@@ -11,9 +11,8 @@ namespace app::booking {
 
 void registerBookingScreens(eng::SceneManager& scenes, App& app) {
   app.booking->views = std::make_shared<BookingViews>();
-  auto views = app.booking->views;
   App* a = &app;
-  scenes.add("rooms", [a, views] { return std::make_unique<Rooms>(*a, *views); });
+  scenes.add("rooms", [a] { return std::make_unique<Rooms>(*a); });
 }
 
 }  // namespace app::booking

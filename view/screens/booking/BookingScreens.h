@@ -15,7 +15,7 @@ class App;
 
 namespace app::booking {
 
-// Makes the feature's shared view state (kept in app.keep) and registers its screens.
+// Makes the feature's shared view state (app.booking->views) and registers its screens.
 void registerBookingScreens(eng::SceneManager& scenes, App& app);
 
 }  // namespace app::booking

@@ -1,8 +1,8 @@
 #include "view/screens/booking/CalOrder.h"
 
-#include "run/App.h"
 #include "model/booking/BookingMail.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/ui/cont/Stepper.h"
 #include "view/ui/text/Text.h"
 
@@ -18,9 +18,9 @@ CalOrder::CalOrder(App& app, OrderPtr order, Done done, bool isNew)
   double W = L.getScreenW();
   // Black at full alpha: the time is what the guest checks, and the band
   // under it is half transparent.
-  auto& t = insert(
-      std::make_unique<Text>(app_, roomTimeText(*order_), std::nullopt, "calOrderHeaderSmall", HAlign::Left, "black"),
-      "time");
+  auto& t = insert(std::make_unique<Text>(app_, roomTimeText(*order_), std::nullopt, "calOrderHeaderSmall",
+                                          HAlign::Left, "black"),
+                   "time");
   t.x = W - 40 - t.width();
   t.y = (100 - t.height()) / 2;
   // The title has the band between the back button and the time to itself.
@@ -32,15 +32,10 @@ CalOrder::CalOrder(App& app, OrderPtr order, Done done, bool isNew)
 double CalOrder::middleRows(double x, double y, double w) {
   Value labels = Value::array();
   for (const auto& e : events()) labels.push_back(e.name);
-  eng::Weak<CalOrder> self = this;
   StepperStyle style;
   style.counterText = "eventStepperText";  // the longest kind takes three lines
-  auto& st = insert(std::make_unique<StepperObjects>(
-                        app_, w, 80, order_->event, labels,
-                        [self](int index) {
-                          if (auto* s = self.get()) s->eventChanged(index);
-                        },
-                        style),
+  auto& st = insert(std::make_unique<StepperObjects>(app_, w, 80, order_->event, labels,
+                                                     eng::live(this, &CalOrder::eventChanged), style),
                     "eventStepper");
   st.x = x;
   st.y = y;

@@ -1,10 +1,10 @@
 #include "view/screens/booking/ChooseRecWin.h"
 
-#include "run/App.h"
 #include "main/Money.h"
 #include "main/Narrow.h"
 #include "model/booking/Goods.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/screens/booking/EditCountCommentWin.h"
 #include "view/ui/text/Text.h"
 
@@ -37,10 +37,8 @@ ChooseRecWin::ChooseRecWin(App& app, const Value& entry, Done done)
       done_(std::move(done)) {
   double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW();
   band(80, "roomsFooterBg");
-  eng::Weak<ChooseRecWin> self = this;
-  backButton(10, 10, W / 5 - 20, 60, [self](const Value&) {
-    if (auto* s = self.get()) s->finish("cancel", {});
-  });
+  backButton(10, 10, W / 5 - 20, 60,
+             eng::live(this, [](ChooseRecWin& s, const Value&) { s.finish("cancel", {}); }));
   auto& name = insert(
       std::make_unique<Text>(app_, toText(copy_.value("name", Value(""))), cw, "lobbyText", HAlign::Center),
       "name");
@@ -72,10 +70,10 @@ ChooseRecWin::ChooseRecWin(App& app, const Value& entry, Done done)
     t1.y = (bh - th) / 2;
     t2.y = t1.y + t1.height() + 40;
     int option = i + 1;
-    r.onTap = [self, option](const eng::TapEvent&) {
-      if (auto* s = self.get()) s->choose(option);
+    r.onTap = eng::live(this, [option](ChooseRecWin& s, const eng::TapEvent&) {
+      s.choose(option);
       return true;
-    };
+    });
   }
 }
 
@@ -85,15 +83,12 @@ void ChooseRecWin::opened() {
 }
 
 void ChooseRecWin::choose(int option) {
-  eng::Weak<ChooseRecWin> self = this;
-  askCount(app_, host(), copy_, option, [self](std::optional<MenuChoice> c) {
-    auto* s = self.get();
-    if (!s) return;
-    if (c)
-      s->finish("ok", *c);
-    else
-      s->finish("cancel", {});
-  });
+  askCount(app_, host(), copy_, option, eng::live(this, [](ChooseRecWin& s, std::optional<MenuChoice> c) {
+             if (c)
+               s.finish("ok", *c);
+             else
+               s.finish("cancel", {});
+           }));
 }
 
 void ChooseRecWin::finish(const std::string& verdict, const MenuChoice& choice) {

@@ -1,9 +1,9 @@
 #include "view/screens/booking/Day.h"
 
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "model/booking/Orders.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/screens/booking/Place.h"
 #include "view/ui/button/Button.h"
 
@@ -17,10 +17,7 @@ Day::Day(App& app, DateTriple date, Done done) : Window(app, "Day"), date_(date)
   double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW();
   band(100, "roomsHeaderBg");
   title(std::to_string(date_.day) + " " + monthName(date_.month) + " " + std::to_string(date_.year), 100);
-  eng::Weak<Day> self = this;
-  backButton(10, 10, W / 5 - 20, 80, [self](const Value&) {
-    if (auto* s = self.get()) s->remove();
-  });
+  backButton(10, 10, W / 5 - 20, 80, eng::live(this, [](Day& s, const Value&) { s.remove(); }));
 
   double wide = 0.8 * cw, half = (wide - kGap) / 2;
   double h = ((H - 100) * 0.8 - 64) / 3;
@@ -37,9 +34,7 @@ Day::Day(App& app, DateTriple date, Done done) : Window(app, "Day"), date_(date)
     auto& g = insert(std::make_unique<eng::Group>(), "room" + std::to_string(i));
     g.x = x;
     g.y = y0 + row * (h + kGap);
-    auto open = [self, i](const Value&) {
-      if (auto* s = self.get()) s->openRoom(i);
-    };
+    auto open = eng::live(this, [i](Day& s, const Value&) { s.openRoom(i); });
     g.insert(std::make_unique<Button>(app_, room.name, w, h, "roomsMainButton", open), "normal");
     auto& on =
         g.insert(std::make_unique<Button>(app_, room.name, w, h, "roomsMainButtonActive", open), "lit");
@@ -56,10 +51,7 @@ std::set<int> Day::litRooms() const {
 }
 
 void Day::openRoom(int room) {
-  eng::Weak<Day> self = this;
-  openWindow<Place>(host(), app_, date_, room, [self](int r) {
-    if (auto* s = self.get()) s->roomClosed(r);
-  });
+  openWindow<Place>(host(), app_, date_, room, eng::live(this, &Day::roomClosed));
 }
 
 void Day::roomClosed(int room) {

@@ -1,8 +1,8 @@
 #include "view/screens/booking/EditCountCommentWin.h"
 
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/Money.h"
+#include "run/App.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/text/TextField.h"
 
@@ -28,18 +28,15 @@ EditCountCommentWin::EditCountCommentWin(App& app, double count, Done done, cons
   comment_ = &m;
   app_.rt.native.keyboard().setFocus(&c);
 
-  eng::Weak<EditCountCommentWin> self = this;
   double bw = (cw - 10) / 2, y = m.y + 100 + 20;
-  auto& cancel = insert(std::make_unique<Button>(app_, "Отмена", bw, buttomBottomH, "bottomMenuButton",
-                                                 [self](const Value&) {
-                                                   if (auto* s = self.get()) s->close();
-                                                 }),
-                        "bCancel");
-  auto& okB = insert(std::make_unique<Button>(app_, "OK", bw, buttomBottomH, "bottomMenuButton",
-                                              [self](const Value&) {
-                                                if (auto* s = self.get()) s->ok();
-                                              }),
-                     "bOk");
+  auto& cancel = insert(
+      std::make_unique<Button>(app_, "Отмена", bw, buttomBottomH, "bottomMenuButton",
+                               eng::live(this, [](EditCountCommentWin& s, const Value&) { s.close(); })),
+      "bCancel");
+  auto& okB =
+      insert(std::make_unique<Button>(app_, "OK", bw, buttomBottomH, "bottomMenuButton",
+                                      eng::live(this, [](EditCountCommentWin& s, const Value&) { s.ok(); })),
+             "bOk");
   cancel.x = (W - cw) / 2;
   okB.x = cancel.x + bw + 10;
   cancel.y = okB.y = y;

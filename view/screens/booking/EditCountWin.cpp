@@ -1,8 +1,8 @@
 #include "view/screens/booking/EditCountWin.h"
 
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/Money.h"
+#include "run/App.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/text/TextField.h"
 
@@ -21,17 +21,13 @@ EditCountWin::EditCountWin(App& app, double count, Done done, Value param)
   count_ = &c;
   app_.rt.native.keyboard().setFocus(&c);
 
-  eng::Weak<EditCountWin> self = this;
   double bw = (cw - 10) / 2;
-  auto& cancel = insert(std::make_unique<Button>(app_, "Отмена", bw, buttomBottomH, "bottomMenuButton",
-                                                 [self](const Value&) {
-                                                   if (auto* s = self.get()) s->close();
-                                                 }),
-                        "bCancel");
+  auto& cancel =
+      insert(std::make_unique<Button>(app_, "Отмена", bw, buttomBottomH, "bottomMenuButton",
+                                      eng::live(this, [](EditCountWin& s, const Value&) { s.close(); })),
+             "bCancel");
   auto& okB = insert(std::make_unique<Button>(app_, "OK", bw, buttomBottomH, "bottomMenuButton",
-                                              [self](const Value&) {
-                                                if (auto* s = self.get()) s->ok();
-                                              }),
+                                              eng::live(this, [](EditCountWin& s, const Value&) { s.ok(); })),
                      "bOk");
   cancel.x = (W - cw) / 2;
   okB.x = cancel.x + bw + 10;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "run/App.h"
 #include "main/Money.h"
 #include "main/Narrow.h"
 #include "model/booking/Goods.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/Stepper.h"
 #include "view/ui/cont/SwitchDot.h"
@@ -35,22 +35,18 @@ EditRecWin::EditRecWin(App& app, std::shared_ptr<Value> rec, Done done)
   // the half-transparent band.
   const double titleX = W / 5, titleW = W - (header_ ? 10 : 100) - titleX;
   // One line on the band: a title longer than the room shrinks to fit it.
-  auto& t = insert(std::make_unique<Text>(app_, header_ ? "Правка названия группы" : "Правка товара", std::nullopt,
-                                          "calOrderHeader", HAlign::Left, "dark"),
+  auto& t = insert(std::make_unique<Text>(app_, header_ ? "Правка названия группы" : "Правка товара",
+                                          std::nullopt, "calOrderHeader", HAlign::Left, "dark"),
                    "title");
   double fit = std::min(1.0, titleW / std::max(1.0, t.width()));
   t.xScale = t.yScale = fit;
   t.x = titleX + (titleW - fit * t.width()) / 2;
   t.y = (80 - fit * t.height()) / 2;
-  eng::Weak<EditRecWin> self = this;
-  backButton(10, 10, W / 5 - 20, 60, [self](const Value&) {
-    if (auto* s = self.get()) s->remove();
-  });
+  backButton(10, 10, W / 5 - 20, 60, eng::live(this, [](EditRecWin& s, const Value&) { s.remove(); }));
 
-  auto& sw = insert(std::make_unique<SwitchDot>(app_, 80, 60, "switchLightBg",
-                                                [self](bool on) {
-                                                  if (auto* s = self.get()) (*s->rec_)["active"] = on ? 1 : 0;
-                                                }),
+  auto& sw = insert(std::make_unique<SwitchDot>(
+                        app_, 80, 60, "switchLightBg",
+                        eng::live(this, [](EditRecWin& s, bool on) { (*s.rec_)["active"] = on ? 1 : 0; })),
                     "switch");
   sw.x = W - 10 - 80;
   sw.y = 10;
@@ -82,7 +78,6 @@ void EditRecWin::optionRow(size_t i, const Value& option, double y) {
   double W = L.getScreenW(), cw = L.getContentW();
   double swW = cw / 10, fieldW = (cw - (swW + 320 + 100)) / 2;
   std::string n = std::to_string(i + 1);
-  eng::Weak<EditRecWin> self = this;
   OptionRow& row = rows_[i];
 
   auto& plate = insert(std::make_unique<eng::Rect>(cw, 100, 32), "option" + n);
@@ -90,19 +85,17 @@ void EditRecWin::optionRow(size_t i, const Value& option, double y) {
   plate.x = (W - cw) / 2;
   plate.y = y;
   // A dimmed option comes back on with a tap on its plate.
-  plate.onTap = [self, i](const eng::TapEvent&) {
-    if (auto* s = self.get())
-      if (!s->rows_[i].on) s->setOption(i, true);
+  plate.onTap = eng::live(this, [i](EditRecWin& s, const eng::TapEvent&) {
+    if (!s.rows_[i].on) s.setOption(i, true);
     return true;
-  };
+  });
   row.plate = &plate;
 
   double x = plate.x + (cw - (swW + 2 * fieldW + 320 + 60)) / 2;
-  auto& sw = insert(std::make_unique<SwitchDot>(app_, swW, 80, "switchBg",
-                                                [self, i](bool on) {
-                                                  if (auto* s = self.get()) s->setOption(i, on);
-                                                }),
-                    "switch" + n);
+  auto& sw = insert(
+      std::make_unique<SwitchDot>(app_, swW, 80, "switchBg",
+                                  eng::live(this, [i](EditRecWin& s, bool on) { s.setOption(i, on); })),
+      "switch" + n);
   sw.x = x;
   sw.y = y + 10;
   row.sw = &sw;

@@ -1,9 +1,9 @@
 #include "view/screens/booking/GoodsList.h"
 
 #include "controller/file/File.h"
-#include "run/App.h"
 #include "controller/file/Files.h"
 #include "model/booking/Goods.h"
+#include "run/App.h"
 #include "view/screens/booking/EditRecWin.h"
 #include "view/screens/booking/Recordset.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -17,10 +17,8 @@ GoodsList::GoodsList(App& app) : Window(app, "GoodsList") {
   scroll_ = &scroll;
   band(100, "roomsHeaderBg");
   title("Меню", 100);
-  eng::Weak<GoodsList> self = this;
-  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150, [self](const Value&) {
-    if (auto* s = self.get()) s->close();
-  });
+  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150,
+             eng::live(this, [](GoodsList& s, const Value&) { s.close(); }));
 
   std::optional<Value> items;
   if (app_.booking->ITEMS) items = app_.booking->ITEMS->load();
@@ -32,10 +30,7 @@ GoodsList::GoodsList(App& app) : Window(app, "GoodsList") {
   std::vector<RecPtr> recs;
   for (auto& r : list) recs.push_back(std::make_shared<Value>(r));
   auto set =
-      std::make_unique<Recordset>(app_, cw, std::move(recs), cw / 12, [self](const RecordsetEvent& ev) {
-        auto* s = self.get();
-        return s ? s->event(ev) : Value();
-      });
+      std::make_unique<Recordset>(app_, cw, std::move(recs), cw / 12, eng::live(this, &GoodsList::event));
   set_ = scroll.add(std::move(set), "set", true, 30);
   scroll.update();
 }

@@ -1,15 +1,16 @@
 #include "view/screens/booking/MarkMonth.h"
 
-#include "run/App.h"
 #include "model/booking/Orders.h"
+#include "run/App.h"
 #include "view/ui/cont/Calendar.h"
 
 namespace app::booking {
 
-void markMonth(App& app, BookingViews& views, Calendar& cal) {
-  views.currentMonthClip = &cal;
+void markMonth(App& app, Calendar& cal) {
+  if (app.booking->views) app.booking->views->currentMonthClip = &cal;
   for (int d = 1; d <= cal.getCount(); ++d) {
-    bool booked = app.booking->ORDERS && !app.booking->ORDERS->getDayOrders(DateTriple{d, cal.month, cal.year}).empty();
+    bool booked =
+        app.booking->ORDERS && !app.booking->ORDERS->getDayOrders(DateTriple{d, cal.month, cal.year}).empty();
     if (booked)
       cal.markDay(d);
     else
@@ -17,8 +18,9 @@ void markMonth(App& app, BookingViews& views, Calendar& cal) {
   }
 }
 
-void remarkMonth(App& app, BookingViews& views) {
-  if (auto* cal = views.currentMonthClip.get()) markMonth(app, views, *cal);
+void remarkMonth(App& app) {
+  if (!app.booking->views) return;
+  if (auto* cal = app.booking->views->currentMonthClip.get()) markMonth(app, *cal);
 }
 
 }  // namespace app::booking

@@ -15,10 +15,10 @@ struct BookingViews {
   eng::Weak<Calendar> currentMonthClip;
 };
 
-// Notes the calendar as currentMonthClip and, for each of its days, marks it
-// when ORDERS holds a booking that day and unmarks it otherwise.
-void markMonth(App& app, BookingViews& views, Calendar& cal);
+// Notes the calendar as the run's currentMonthClip and, for each of its days,
+// marks it when ORDERS holds a booking that day and unmarks it otherwise.
+void markMonth(App& app, Calendar& cal);
 // Marks currentMonthClip again, when it still stands.
-void remarkMonth(App& app, BookingViews& views);
+void remarkMonth(App& app);
 
 }  // namespace app::booking

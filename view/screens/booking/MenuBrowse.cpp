@@ -1,7 +1,7 @@
 #include "view/screens/booking/MenuBrowse.h"
 
-#include "run/App.h"
 #include "model/booking/Goods.h"
+#include "run/App.h"
 #include "view/screens/booking/ChooseRecWin.h"
 #include "view/screens/booking/Recordset.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -16,41 +16,39 @@ MenuBrowse::MenuBrowse(App& app, Done done, ChosenIds chosen)
   scroll_ = &scroll;
   band(100, "roomsHeaderBgLight");
   title("Добавить в меню", 100, "calOrderHeaderSmall");
-  eng::Weak<MenuBrowse> self = this;
-  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150, [self](const Value&) {
-    if (auto* s = self.get()) s->close();
-  });
+  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150,
+             eng::live(this, [](MenuBrowse& s, const Value&) { s.close(); }));
   std::vector<RecPtr> recs;
   if (app_.booking->ITEMS_OBJ.is_array())
     for (const auto& r : app_.booking->ITEMS_OBJ) recs.push_back(std::make_shared<Value>(r));
   std::vector<Value> excluded = chosen_ ? *chosen_ : std::vector<Value>{};
-  auto set = std::make_unique<Recordset>(
-      app_, cw, std::move(recs), cw / 12,
-      [self](const RecordsetEvent& ev) -> Value {
-        auto* s = self.get();
-        if (!s) return Value();
-        if (ev.name == "secondField") return browseOptionsText(*ev.rec);
-        if (ev.name == "openRec") s->pick(*ev.rec);
-        if (ev.name == "refresh") s->scroll_->update();
-        if (ev.name == "toEnd") s->scroll_->toEnd();
-        return Value();
-      },
-      RecordsetMode::Light, excluded, true);
+  auto set = std::make_unique<Recordset>(app_, cw, std::move(recs), cw / 12,
+                                         eng::live(this,
+                                                   [](MenuBrowse& s, const RecordsetEvent& ev) -> Value {
+                                                     if (ev.name == "secondField")
+                                                       return browseOptionsText(*ev.rec);
+                                                     if (ev.name == "openRec") s.pick(*ev.rec);
+                                                     if (ev.name == "refresh") s.scroll_->update();
+                                                     if (ev.name == "toEnd") s.scroll_->toEnd();
+                                                     return Value();
+                                                   }),
+                                         RecordsetMode::Light, excluded, true);
   scroll.add(std::move(set), "set", true, 30);
   scroll.update();
 }
 
 void MenuBrowse::pick(const Value& entry) {
-  eng::Weak<MenuBrowse> self = this;
   auto on = onOptions(entry);
   if (on.size() >= 2) {
-    openWindow<ChooseRecWin>(host(), app_, entry, [self](const std::string& verdict, const MenuChoice& c) {
-      if (auto* s = self.get(); s && verdict == "ok") s->chosen(c);
-    });
+    openWindow<ChooseRecWin>(
+        host(), app_, entry,
+        eng::live(this, [](MenuBrowse& s, const std::string& verdict, const MenuChoice& c) {
+          if (verdict == "ok") s.chosen(c);
+        }));
   } else if (on.size() == 1) {
-    askCount(app_, host(), entry, on[0], [self](std::optional<MenuChoice> c) {
-      if (auto* s = self.get(); s && c) s->chosen(*c);
-    });
+    askCount(app_, host(), entry, on[0], eng::live(this, [](MenuBrowse& s, std::optional<MenuChoice> c) {
+               if (c) s.chosen(*c);
+             }));
   }
 }
 

@@ -18,10 +18,8 @@ MenuBrowseFolders::MenuBrowseFolders(App& app, const Value& goods, Done done, Ch
   scroll_ = &scroll;
   band(100, "roomsHeaderBgLight");
   title("Добавить в меню", 100, "calOrderHeaderSmall");
-  eng::Weak<MenuBrowseFolders> self = this;
-  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150, [self](const Value&) {
-    if (auto* s = self.get()) s->back();
-  });
+  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150,
+             eng::live(this, [](MenuBrowseFolders& s, const Value&) { s.back(); }));
   showHeaders();
 }
 
@@ -47,11 +45,8 @@ void MenuBrowseFolders::row(const Value& rec, bool header, std::function<void()>
 void MenuBrowseFolders::showHeaders() {
   inSection_ = false;
   scroll_->clear();
-  eng::Weak<MenuBrowseFolders> self = this;
   for (size_t i = 0; i < sections_.size(); ++i)
-    row(sections_[i].header, true, [self, i] {
-      if (auto* s = self.get()) s->showSection(i);
-    });
+    row(sections_[i].header, true, eng::live(this, [i](MenuBrowseFolders& s) { s.showSection(i); }));
   scroll_->ok();
 }
 
@@ -59,21 +54,17 @@ void MenuBrowseFolders::showSection(size_t index) {
   if (index >= sections_.size()) return;
   inSection_ = true;
   scroll_->clear();
-  eng::Weak<MenuBrowseFolders> self = this;
   for (const auto& entry : sections_[index].entries) {
     // Only what the light lists offer: active entries with an option on.
     if (holdsId(chosen_, entry.value("id", Value())) || !isActive(entry) || !hasOnOption(entry)) continue;
-    row(entry, false, [self, entry] {
-      auto* s = self.get();
-      if (!s) return;
-      openWindow<ChooseRecWin>(s->host(), s->app_, entry,
-                               [self](const std::string& verdict, const MenuChoice& c) {
-                                 auto* t = self.get();
-                                 if (!t) return;
-                                 t->showHeaders();
-                                 if (verdict == "ok" && t->done_) t->done_("add", c);
-                               });
-    });
+    row(entry, false, eng::live(this, [entry](MenuBrowseFolders& s) {
+          openWindow<ChooseRecWin>(
+              s.host(), s.app_, entry,
+              eng::live(&s, [](MenuBrowseFolders& t, const std::string& verdict, const MenuChoice& c) {
+                t.showHeaders();
+                if (verdict == "ok" && t.done_) t.done_("add", c);
+              }));
+        }));
   }
   scroll_->ok();
 }

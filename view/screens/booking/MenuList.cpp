@@ -1,9 +1,9 @@
 #include "view/screens/booking/MenuList.h"
 
-#include "run/App.h"
 #include "main/Money.h"
 #include "model/booking/BookingOrder.h"
 #include "model/booking/Goods.h"
+#include "run/App.h"
 #include "view/screens/booking/EditCountCommentWin.h"
 #include "view/screens/booking/MenuBrowseFolders.h"
 #include "view/screens/booking/Recordset.h"
@@ -21,23 +21,16 @@ MenuList::MenuList(App& app, const Value& menu, Done done, ChosenIds chosen)
   scroll_ = &scroll;
   band(100, "roomsHeaderBg");
   title("Меню мероприятия", 100);
-  eng::Weak<MenuList> self = this;
-  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150, [self](const Value&) {
-    if (auto* s = self.get()) s->finish();
-  });
+  backButton(W / 10 - 40, (100 - 150) / 2.0, 80, 150,
+             eng::live(this, [](MenuList& s, const Value&) { s.finish(); }));
   std::vector<RecPtr> lines;
   if (menu.is_array())
     for (const auto& l : menu)
       if (l.is_object()) lines.push_back(std::make_shared<Value>(l));
   // Every line stays listed, also one of a withdrawn entry: the editor must
   // hand back all that it was given.
-  auto set = std::make_unique<Recordset>(
-      app_, cw, lines, cw / 12,
-      [self](const RecordsetEvent& ev) {
-        auto* s = self.get();
-        return s ? s->event(ev) : Value();
-      },
-      RecordsetMode::Light, std::vector<Value>{}, false, true);
+  auto set = std::make_unique<Recordset>(app_, cw, lines, cw / 12, eng::live(this, &MenuList::event),
+                                         RecordsetMode::Light, std::vector<Value>{}, false, true);
   auto* setP = scroll.add(std::move(set), "set", true, 30);
   set_ = setP;
   for (const auto& l : lines) setP->update(l, {menuRowText(*l, false), menuCountText(*l, false)});
@@ -45,24 +38,18 @@ MenuList::MenuList(App& app, const Value& menu, Done done, ChosenIds chosen)
 }
 
 Value MenuList::event(const RecordsetEvent& ev) {
-  eng::Weak<MenuList> self = this;
   if (ev.name == "newRecWin") {
     chooser_ = &openWindow<MenuBrowseFolders>(
         host(), app_, app_.booking->ITEMS_OBJ,
-        [self](const std::string&, const MenuChoice& c) {
-          if (auto* s = self.get()) s->added(c);
-        },
-        chosen_);
+        eng::live(this, [](MenuList& s, const std::string&, const MenuChoice& c) { s.added(c); }), chosen_);
   } else if (ev.name == "openRec") {
     RecPtr line = ev.rec;
     openWindow<EditCountCommentWin>(
         host(), app_, lineCount(*line),
-        [self, line](double count, const std::string& comm) {
+        [set = set_, line](double count, const std::string& comm) {
           (*line)["count"] = count;
           (*line)["comm"] = comm;
-          auto* s = self.get();
-          if (s && s->set_.get())
-            s->set_.get()->update(line, {menuRowText(*line, false), menuCountText(*line, false)});
+          if (auto* s = set.get()) s->update(line, {menuRowText(*line, false), menuCountText(*line, false)});
         },
         *line);
   } else if (ev.name == "del") {

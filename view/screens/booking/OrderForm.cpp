@@ -4,13 +4,13 @@
 
 #include "controller/net/Mailer.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/Money.h"
-#include "run/Request.h"
 #include "model/booking/BookingMail.h"
 #include "model/booking/BookingPrint.h"
 #include "model/booking/BookingSettings.h"
 #include "model/booking/Goods.h"
+#include "run/App.h"
+#include "run/Request.h"
 #include "view/screens/booking/MenuList.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -52,6 +52,12 @@ OrderForm::OrderForm(App& app, std::string kind, OrderPtr order, Done done, bool
 
 OrderForm::~OrderForm() = default;
 
+FieldListener OrderForm::liftOnEdit() {
+  return eng::live(this, [](OrderForm& s, const eng::FieldEvent& e, const std::string& phase) {
+    if (phase == "began" && s.ifc_ && e.target) s.ifc_->show(*e.target);
+  });
+}
+
 eng::NativeField& OrderForm::field(const std::string& placeholder, const std::string& text, double w,
                                    const std::string& type, const std::string& align,
                                    const std::string& name) {
@@ -60,11 +66,7 @@ eng::NativeField& OrderForm::field(const std::string& placeholder, const std::st
   o.align = align;
   o.owner = this;
   o.name = name;
-  eng::Weak<OrderForm> self = this;
-  o.listener = [self](const eng::FieldEvent& e, const std::string& phase) {
-    auto* s = self.get();
-    if (s && phase == "began" && s->ifc_ && e.target) s->ifc_->show(*e.target);
-  };
+  o.listener = liftOnEdit();
   auto& f = TextField(app_, text, w, kRowH, kFont, placeholder, o);
   fields_.push_back(&f);
   return f;
@@ -72,20 +74,31 @@ eng::NativeField& OrderForm::field(const std::string& placeholder, const std::st
 
 void OrderForm::build(const std::string& headerPaint, double headerAlpha, const std::string& headerTitle,
                       const std::vector<std::string>& buttons, double titleX, double titleW) {
-  double W = L.getScreenW(), H = L.getScreenH();
-  panelH_ = H - 200;
-  band(100, headerPaint, headerAlpha);
-  // A half-transparent band is light: the title is dark on it.
-  title(headerTitle, 100, "calOrderHeader", titleW > 0 ? titleW : 0.6 * W, headerAlpha < 1 ? "dark" : "");
-  if (titleX >= 0) find("title")->x = titleX;
-  eng::Weak<OrderForm> self = this;
-  backButton(10, 10, W / 5 - 20, 80, [self](const Value&) {
-    if (auto* s = self.get()) {
-      s->takeFields();
-      if (self.get()) s->remove("");
-    }
-  });
+  panelH_ = L.getScreenH() - 200;
+  buildHeader(headerPaint, headerAlpha, headerTitle, titleX, titleW);
+  buildFields();
+  buildMenu();
+  buildBottom(buttons);
+  rebuildTable();
+}
 
+void OrderForm::buildHeader(const std::string& paint, double alpha, const std::string& text, double titleX,
+                            double titleW) {
+  double W = L.getScreenW();
+  band(100, paint, alpha);
+  // A half-transparent band is light: the title is dark on it.
+  title(text, 100, "calOrderHeader", titleW > 0 ? titleW : 0.6 * W, alpha < 1 ? "dark" : "");
+  if (titleX >= 0) find("title")->x = titleX;
+  backButton(10, 10, W / 5 - 20, 80, eng::live(this, [](OrderForm& s, const Value&) {
+               // The caller hears "save" first and may close the form on it.
+               auto open = s.lifeToken();
+               s.takeFields();
+               if (!open.expired()) s.remove("");
+             }));
+}
+
+void OrderForm::buildFields() {
+  double W = L.getScreenW();
   auto& panel = insert(std::make_unique<eng::Rect>(W / 2, panelH_), "panel");
   panel.x = W / 2;
   panel.y = 100;
@@ -115,10 +128,7 @@ void OrderForm::build(const std::string& headerPaint, double headerAlpha, const 
   y += kRowH + kGap;
   BoxOptions bo;
   bo.owner = this;
-  bo.listener = [self](const eng::FieldEvent& e, const std::string& phase) {
-    auto* s = self.get();
-    if (s && phase == "began" && s->ifc_ && e.target) s->ifc_->show(*e.target);
-  };
+  bo.listener = liftOnEdit();
   double notesH = std::max(kRowH, panelH_ - 3 * kRowH - 30 - 200);
   auto& notes = TextBox(app_, o.comm, w, notesH, kFont, "Заметки", bo);
   notes.x = x;
@@ -136,7 +146,10 @@ void OrderForm::build(const std::string& headerPaint, double headerAlpha, const 
   for (auto& c : controls_)
     if (auto* p = c.get()) objs.push_back(p);
   ifc_->setObjects(objs);
+}
 
+void OrderForm::buildMenu() {
+  double W = L.getScreenW();
   auto& box = insert(std::make_unique<ScrollBox>(app_, W / 2, panelH_), "menuBox");
   box.y = 100;
   menuBox_ = &box;
@@ -144,12 +157,15 @@ void OrderForm::build(const std::string& headerPaint, double headerAlpha, const 
       insert(std::make_unique<TextBar>(app_, W / 2, panelH_, "Меню", "boxHeader", "mainHeaderBgColorBasket"),
              "menuBar");
   bar.y = 100;
-  bar.onTap = [self](const eng::TapEvent&) {
-    if (auto* s = self.get()) s->editMenu();
+  bar.onTap = eng::live(this, [](OrderForm& s, const eng::TapEvent&) {
+    s.editMenu();
     return true;
-  };
+  });
   menuBar_ = &bar;
+}
 
+void OrderForm::buildBottom(const std::vector<std::string>& buttons) {
+  double W = L.getScreenW(), H = L.getScreenH();
   auto& bottom = band(100, "bottomNaviBg", 1, "bottom");
   bottom.y = H - 100;
   // The band is light: the charge takes the header's colour instead of white.
@@ -157,20 +173,20 @@ void OrderForm::build(const std::string& headerPaint, double headerAlpha, const 
       std::make_unique<Text>(app_, "", W / 2, "calOrderHeader", HAlign::Center, "roomsHeaderBg"), "charge");
   charge.y = H - 100 + (100 - charge.height()) / 2;
   charge_ = &charge;
-  double bw = (w - 30) / 3;
+  // As wide as a third of the fields' column.
+  double bw = (W / 2 - 80 - 30) / 3;
   double bx = 0.75 * W - (buttons.size() * bw + (buttons.size() - 1) * 10) / 2;
   for (const auto& label : buttons) {
     auto& b = insert(std::make_unique<Button>(app_, label, bw, 60, "navibarButton",
-                                              [self, label](const Value&) {
-                                                auto* s = self.get();
-                                                if (!s) return;
-                                                if (label == "@")
-                                                  s->send();
-                                                else if (label == "Х")
-                                                  s->remove("delete");
-                                                else
-                                                  s->remove("move");
-                                              }),
+                                              eng::live(this,
+                                                        [label](OrderForm& s, const Value&) {
+                                                          if (label == "@")
+                                                            s.send();
+                                                          else if (label == "Х")
+                                                            s.remove("delete");
+                                                          else
+                                                            s.remove("move");
+                                                        })),
                      label == "Х"   ? "bDelete"
                      : label == "@" ? "bSend"
                                     : "bMove");
@@ -178,7 +194,6 @@ void OrderForm::build(const std::string& headerPaint, double headerAlpha, const 
     b.y = H - 100 + 20;
     bx += bw + 10;
   }
-  rebuildTable();
 }
 
 void OrderForm::header(const std::string& paint, double alpha, const std::string& text) {
@@ -243,17 +258,14 @@ void OrderForm::editMenu() {
   if (order_->menu.is_array())
     for (const auto& l : order_->menu)
       if (l.is_object()) ids->push_back(l.value("id", Value()));
-  eng::Weak<OrderForm> self = this;
-  openWindow<MenuList>(
-      host(), app_, order_->menu,
-      [self](const Value& menu) {
-        auto* s = self.get();
-        if (!s) return;
-        s->order_->menu = Value(menu);  // a copy: the editor's rows go with it
-        s->rebuildTable();
-        s->showFields(true);
-      },
-      ids);
+  openWindow<MenuList>(host(), app_, order_->menu,
+                       eng::live(this,
+                                 [](OrderForm& s, const Value& menu) {
+                                   s.order_->menu = Value(menu);  // a copy: the editor's rows go with it
+                                   s.rebuildTable();
+                                   s.showFields(true);
+                                 }),
+                       ids);
 }
 
 void OrderForm::send() {
@@ -261,29 +273,30 @@ void OrderForm::send() {
     if (app_.Inf) app_.Inf->say("Включите интернет", "critic");
     return;
   }
-  eng::Weak<OrderForm> self = this;
+  // The caller hears "save" first and may close the form on it.
+  auto open = lifeToken();
   takeFields();
-  if (!self.get()) return;
+  if (open.expired()) return;
   auto mail = bookingMail(*order_, seat_, BookingSettings::fromRaw(app_.settings.raw).mailFontUrl);
   showFields(false);
-  openLayer<LayerChoose>(app_, std::vector<std::string>{"Email", "На принтер"}, [self, mail](int choice) {
-    auto* s = self.get();
-    if (!s) return;
-    s->showFields(true);
-    if (choice == 1) {
-      // The run's sender: closing the form before the relay answers loses
-      // neither the mail nor its notice.
-      App* a = &s->app_;
-      runMailer(*a).sendMail(mail.subject, mail.body, [a](const std::string& reply) {
-        if (a->Inf) a->Inf->say(relayAccepted(reply) ? "Заказ отправлен" : "Проблемы с отправкой");
-      });
-    } else if (choice == 2) {
-      App& a = s->app_;
-      // The desktop has no print dialog of its own: the page also opens in its viewer.
-      if (printBooking(a.env, a.rt.plugins.printer(), mail.body, s->lifeToken()))
-        a.rt.system.openURL("file://" + a.env.fs.path(kPrintFile, eng::Dir::Documents).string());
-    }
-  });
+  openLayer<LayerChoose>(
+      app_, std::vector<std::string>{"Email", "На принтер"},
+      eng::live(this, [mail](OrderForm& s, int choice) {
+        s.showFields(true);
+        if (choice == 1) {
+          // The run's sender: closing the form before the relay answers loses
+          // neither the mail nor its notice.
+          App* a = &s.app_;
+          runMailer(*a).sendMail(mail.subject, mail.body, [a](const std::string& reply) {
+            if (a->Inf) a->Inf->say(relayAccepted(reply) ? "Заказ отправлен" : "Проблемы с отправкой");
+          });
+        } else if (choice == 2) {
+          App& a = s.app_;
+          // The desktop has no print dialog of its own: the page also opens in its viewer.
+          if (printBooking(a.env, a.rt.plugins.printer(), mail.body, s.lifeToken()))
+            a.rt.system.openURL("file://" + a.env.fs.path(kPrintFile, eng::Dir::Documents).string());
+        }
+      }));
 }
 
 void OrderForm::remove(const std::string& action) {

@@ -13,6 +13,7 @@
 #include "engine/native/NativeField.h"
 #include "model/booking/Orders.h"
 #include "view/screens/booking/Window.h"
+#include "view/ui/text/TextField.h"
 
 namespace app {
 class InputFieldController;
@@ -54,8 +55,16 @@ class OrderForm : public Window {
   // the middle 60% of the screen).
   void build(const std::string& headerPaint, double headerAlpha, const std::string& headerTitle,
              const std::vector<std::string>& buttons, double titleX = -1, double titleW = 0);
+  // build's steps, in the order the form is built.
+  void buildHeader(const std::string& paint, double alpha, const std::string& text, double titleX,
+                   double titleW);
+  void buildFields();
+  void buildMenu();
+  void buildBottom(const std::vector<std::string>& buttons);
   // Repaints the header band and retitles it.
   void header(const std::string& paint, double alpha, const std::string& text);
+  // Lifts the form's fields over the keyboard while one is edited.
+  FieldListener liftOnEdit();
   eng::NativeField& field(const std::string& placeholder, const std::string& text, double w,
                           const std::string& type, const std::string& align, const std::string& name);
   // A control besides the fields that the field lifting hides (the event stepper).

@@ -3,10 +3,10 @@
 #include "controller/clock/Clock.h"
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/Dates.h"
 #include "main/DisplayHelpers.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/screens/booking/CalOrder.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/ScrollBox.h"
@@ -21,16 +21,25 @@ constexpr double kRow = 110, kCellH = 100;
 
 Place::Place(App& app, DateTriple date, int room, Done done)
     : Window(app, "Place"), date_(date), room_(room), done_(std::move(done)) {
-  double W = L.getScreenW(), H = L.getScreenH();
+  double W = L.getScreenW();
   const Room* r = roomAt(room_);
   places_ = r ? static_cast<int>(r->places.size()) : 0;
   colW_ = places_ ? (W - W / 5 - 10.0 * (places_ - 1)) / places_ : 0;
+  buildGrid();
+  buildHeader(r);
+  buildFooter(r);
+  buildMoveBar();
+  if (app_.booking->ORDERS)
+    for (const auto& o : app_.booking->ORDERS->getDayOrders(date_))
+      if (o->place[0] == room_ && o->isRoomBooking()) drawBlock(o);
+}
 
+void Place::buildGrid() {
+  double W = L.getScreenW(), H = L.getScreenH();
   auto& scroll = insert(std::make_unique<ScrollBox>(app_, W, H - 200), "scroll");
   scroll.y = 100;
   auto grid = std::make_unique<eng::Group>();
   grid_ = grid.get();
-  eng::Weak<Place> self = this;
   cells_.resize(static_cast<size_t>(30 * places_));
   for (int i = 1; i <= 30; ++i) {
     const TimeRow& t = *timeAt(i);
@@ -43,11 +52,10 @@ Place::Place(App& app, DateTriple date, int room, Done done)
     label.bgAlpha(0.1);
     if (t.minute) label.textAlpha(0.5);
     for (int c = 1; c <= places_; ++c) {
-      auto& b = grid->insert(std::make_unique<Button>(app_, "", colW_, kCellH, "roomsButtonBox",
-                                                      [self, i, c](const Value&) {
-                                                        if (auto* s = self.get()) s->tapCell(i, c);
-                                                      }),
-                             "cell" + std::to_string(i) + "_" + std::to_string(c));
+      auto& b = grid->insert(
+          std::make_unique<Button>(app_, "", colW_, kCellH, "roomsButtonBox",
+                                   eng::live(this, [i, c](Place& s, const Value&) { s.tapCell(i, c); })),
+          "cell" + std::to_string(i) + "_" + std::to_string(c));
       b.x = W / 5 + (c - 1) * (colW_ + 10);
       b.y = y;
       b.bgAlpha(t.minute ? 0.1 : 0.2);
@@ -56,11 +64,12 @@ Place::Place(App& app, DateTriple date, int room, Done done)
   }
   scroll.add(std::move(grid), "grid", false, 30);
   scroll.ok();
+}
 
+void Place::buildHeader(const Room* r) {
+  double W = L.getScreenW();
   band(100, "roomsHeaderBg");
-  backButton(10, 10, W / 5 - 20, 80, [self](const Value&) {
-    if (auto* s = self.get()) s->remove();
-  });
+  backButton(10, 10, W / 5 - 20, 80, eng::live(this, [](Place& s, const Value&) { s.remove(); }));
   for (int c = 1; c <= places_; ++c) {
     const RoomPlace& p = r->places[static_cast<size_t>(c - 1)];
     std::string full = p.name;
@@ -72,7 +81,10 @@ Place::Place(App& app, DateTriple date, int room, Done done)
     b.x = W / 5 + (c - 1) * (colW_ + 10);
     b.y = 10;
   }
+}
 
+void Place::buildFooter(const Room* r) {
+  double W = L.getScreenW(), H = L.getScreenH();
   auto& foot = band(100, "roomsFooterBg", 1, "footer");
   foot.y = H - 100;
   auto& name =
@@ -93,7 +105,10 @@ Place::Place(App& app, DateTriple date, int room, Done done)
   time.y = H - 100 + (100 - time.height()) / 2;
   clock_ = std::make_unique<Clock>(app_);
   clock_->setTarg(time);
+}
 
+void Place::buildMoveBar() {
+  double W = L.getScreenW(), H = L.getScreenH();
   auto bar = std::make_unique<eng::Group>();
   bar->y = H;
   auto& bbg = bar->insert(std::make_unique<eng::Rect>(W, 100), "bg");
@@ -103,18 +118,13 @@ Place::Place(App& app, DateTriple date, int room, Done done)
                          "text");
   bt.y = (100 - bt.height()) / 2;
   // The Cyrillic "Х".
-  auto& bx = bar->insert(std::make_unique<Button>(app_, "Х", W / 5 - 20, 80, "roomsButton",
-                                                  [self](const Value&) {
-                                                    if (auto* s = self.get()) s->cancelMove();
-                                                  }),
-                         "bCancel");
+  auto& bx =
+      bar->insert(std::make_unique<Button>(app_, "Х", W / 5 - 20, 80, "roomsButton",
+                                           eng::live(this, [](Place& s, const Value&) { s.cancelMove(); })),
+                  "bCancel");
   bx.x = W - (W / 5 - 20) - 10;
   bx.y = 10;
   bar_ = &insert(std::move(bar), "moveBar");
-
-  if (app_.booking->ORDERS)
-    for (const auto& o : app_.booking->ORDERS->getDayOrders(date_))
-      if (o->place[0] == room_ && o->isRoomBooking()) drawBlock(o);
 }
 
 bool Place::marked(int r, int c) const {
@@ -209,28 +219,24 @@ void Place::drawBlock(const OrderPtr& o) {
       std::make_unique<Text>(app_, numberText(o->count), colW_, "orderSmallCaption", HAlign::Center),
       "caption");
   cap.y = (kCellH - cap.height()) / 2;
-  eng::Weak<Place> self = this;
-  OrderPtr order = o;
-  rect.onTap = [self, order](const eng::TapEvent&) {
-    if (auto* s = self.get()) s->openForm(order, false);
+  rect.onTap = eng::live(this, [order = o](Place& s, const eng::TapEvent&) {
+    s.openForm(order, false);
     return true;
-  };
+  });
   blocks_[o->id] = &grid_->insert(std::move(g), "block" + std::to_string(o->id));
 }
 
 void Place::openForm(const OrderPtr& order, bool isNew) {
-  eng::Weak<Place> self = this;
-  openWindow<CalOrder>(
-      host(), app_, order,
-      [self](const OrderPtr& o, const std::string& action, bool) {
-        if (auto* s = self.get()) s->result(o, action);
-      },
-      isNew);
+  openWindow<CalOrder>(host(), app_, order,
+                       eng::live(this, [](Place& s, const OrderPtr& o, const std::string& action,
+                                          bool) { s.result(o, action); }),
+                       isNew);
 }
 
 void Place::store(const OrderPtr& o) {
   if (!app_.booking->ORDERS) return;
-  bool saved = app_.booking->ORDERS->holds(o->date, o->id) ? app_.booking->ORDERS->updateOrder(o) : app_.booking->ORDERS->addNewOrder(o);
+  bool saved = app_.booking->ORDERS->holds(o->date, o->id) ? app_.booking->ORDERS->updateOrder(o)
+                                                           : app_.booking->ORDERS->addNewOrder(o);
   if (!saved) notSaved();
 }
 

@@ -19,6 +19,8 @@ class Clock;
 
 namespace app::booking {
 
+struct Room;
+
 class Place : public Window {
  public:
   using Done = std::function<void(int room)>;
@@ -47,6 +49,11 @@ class Place : public Window {
   };
   Cell& cell(int r, int c) { return cells_[static_cast<size_t>((r - 1) * places_ + (c - 1))]; }
   const Cell& cell(int r, int c) const { return cells_[static_cast<size_t>((r - 1) * places_ + (c - 1))]; }
+  // The build steps, in the order the window is built.
+  void buildGrid();
+  void buildHeader(const Room* r);
+  void buildFooter(const Room* r);
+  void buildMoveBar();
   void unmarkAll();
   void drawBlock(const OrderPtr& order);
   void openForm(const OrderPtr& order, bool isNew);

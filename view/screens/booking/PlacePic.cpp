@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
 #include "view/screens/booking/PosunaOrder.h"
 #include "view/ui/content/Pic.h"
 #include "view/ui/text/Text.h"
@@ -20,10 +20,7 @@ PlacePic::PlacePic(App& app, DateTriple date, int room, Done done)
   double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW();
   band(100, "roomsHeaderBg");
   title("POSUNA", 100);
-  eng::Weak<PlacePic> self = this;
-  backButton(10, 10, W / 5 - 20, 80, [self](const Value&) {
-    if (auto* s = self.get()) s->remove();
-  });
+  backButton(10, 10, W / 5 - 20, 80, eng::live(this, [](PlacePic& s, const Value&) { s.remove(); }));
 
   auto& plan = insert(std::make_unique<eng::Group>(), "plan");
   plan_ = &plan;
@@ -44,10 +41,10 @@ PlacePic::PlacePic(App& app, DateTriple date, int room, Done done)
     label.x = -fit * label.width() / 2;
     label.y = -fit * label.height() / 2 + 2;
     int number = seat.number;
-    free.onTap = taken.onTap = [self, number](const eng::TapEvent&) {
-      if (auto* s = self.get()) s->tapSeat(number);
+    free.onTap = taken.onTap = eng::live(this, [number](PlacePic& s, const eng::TapEvent&) {
+      s.tapSeat(number);
       return true;
-    };
+    });
   }
   // Fitted into the area below the header, never enlarged.
   double k = std::min({1.0, cw / kPlanW, 0.95 * (H - 100) / kPlanH});
@@ -97,13 +94,7 @@ void PlacePic::tapSeat(int number) {
     order->place = {room_, number};
     look(number, order);
   }
-  eng::Weak<PlacePic> self = this;
-  openWindow<PosunaOrder>(
-      host(), app_, order,
-      [self](const OrderPtr& o, const std::string& action, bool flag) {
-        if (auto* s = self.get()) s->result(o, action, flag);
-      },
-      isNew, *seat);
+  openWindow<PosunaOrder>(host(), app_, order, eng::live(this, &PlacePic::result), isNew, *seat);
 }
 
 void PlacePic::result(const OrderPtr& order, const std::string& action, bool isNew) {

@@ -4,10 +4,10 @@
 
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Money.h"
 #include "model/booking/Goods.h"
+#include "run/App.h"
 #include "view/screens/booking/Window.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/text/Text.h"
@@ -74,28 +74,21 @@ std::optional<size_t> Recordset::indexOf(const Value& id) const {
 std::unique_ptr<eng::Group> Recordset::buildRow(const RecPtr& rec) {
   ++serial_;
   auto row = std::make_unique<eng::Group>();
-  eng::Weak<Recordset> self = this;
   Value id = idOf(rec);
 
   auto& base = row->insert(std::make_unique<eng::Rect>(W_, kRowH), "base");
   base.alpha = 0.001;
-  base.onTap = [self, rec](const eng::TapEvent&) {
-    auto* s = self.get();
-    if (!s) return true;
-    eng::Weak<Recordset> again = s;
-    s->send({"openRec", rec, Value(), [again, rec] {
-               if (auto* t = again.get()) t->update(rec);
-             }});
+  base.onTap = eng::live(this, [rec](Recordset& s, const eng::TapEvent&) {
+    s.send({"openRec", rec, Value(), eng::live(&s, [rec](Recordset& t) { t.update(rec); })});
     return true;
-  };
+  });
 
   auto button = [&](const char* label, const char* style, const char* name, double alpha,
                     auto fn) -> Button& {
-    auto& b = row->insert(std::make_unique<Button>(app_, label, bw_, kRowH, style,
-                                                   [self, id, fn](const Value&) {
-                                                     if (auto* s = self.get()) fn(*s, id);
-                                                   }),
-                          name);
+    auto& b = row->insert(
+        std::make_unique<Button>(app_, label, bw_, kRowH, style,
+                                 eng::live(this, [id, fn](Recordset& s, const Value&) { fn(s, id); })),
+        name);
     b.alpha = alpha;
     return b;
   };
@@ -148,9 +141,9 @@ void Recordset::rowTexts(eng::Group& row, const RecPtr& rec, const std::vector<s
     // long name wraps before it runs into the count.
     double leftW = 0.8 * plateW;
     if (!header && texts.size() > 1) {
-      right = &row.insert(
-          std::make_unique<Text>(app_, texts[1], std::nullopt, small ? "recordListTextSmall" : "recordListHeader"),
-          "second");
+      right = &row.insert(std::make_unique<Text>(app_, texts[1], std::nullopt,
+                                                 small ? "recordListTextSmall" : "recordListHeader"),
+                          "second");
       double rightW = std::min(right->width(), plateW / 2);
       leftW = std::min(leftW, bDel->x - kMargin - rightW - kMargin - (plateX + 32));
     }
@@ -243,21 +236,21 @@ void Recordset::del(const Value& id) {
     for (const char* n : {"bLeft", "bRight", "bDel"})
       if (auto* b = dynamic_cast<Button*>(v->find(n))) b->disable(true);
     if (auto* base = v->find("base")) base->onTap = [](const eng::TapEvent&) { return true; };
-    eng::Weak<Recordset> self = this;
     eng::TweenSpec spec;
     spec.set(eng::Prop::Alpha, 0);
     spec.time = kFadeMs;
     spec.easing = eng::easing::inOutCirc;
     spec.owner = lifeToken();
-    spec.onComplete = [self, view] {
+    spec.onComplete = [this, view] {
       if (auto* g = view.get()) g->removeSelf();
-      if (auto* s = self.get()) s->layout(false);
+      layout(false);
     };
     app_.rt.tweens.to(*v, std::move(spec)).detach();
   }
-  eng::Weak<Recordset> self = this;
+  // The owner may close the list on any report: what follows needs it open.
+  auto open = lifeToken();
   report(true, false);
-  if (self.get()) send({"del", nullptr, id, nullptr});
+  if (!open.expired()) send({"del", nullptr, id, nullptr});
 }
 
 std::vector<RecPtr> Recordset::getData() const {
@@ -283,18 +276,17 @@ void Recordset::layout(bool changed, bool toEnd) {
   if (auto* old = bottom_.get()) old->removeSelf();
   auto bottom = std::make_unique<eng::Group>();
   bottom->y = y;
-  eng::Weak<Recordset> self = this;
   bool light = mode_ == RecordsetMode::Light;
-  auto& plus = bottom->insert(std::make_unique<Button>(app_, "+", W_, kRowH, "bottomAddButton",
-                                                       [self, light](const Value&) {
-                                                         auto* s = self.get();
-                                                         if (!s) return;
-                                                         if (light)
-                                                           s->send({"newRecWin", nullptr, Value(), nullptr});
-                                                         else
-                                                           s->newRecord("newRec", std::nullopt, false);
-                                                       }),
-                              "bAdd");
+  auto& plus =
+      bottom->insert(std::make_unique<Button>(app_, "+", W_, kRowH, "bottomAddButton",
+                                              eng::live(this,
+                                                        [light](Recordset& s, const Value&) {
+                                                          if (light)
+                                                            s.send({"newRecWin", nullptr, Value(), nullptr});
+                                                          else
+                                                            s.newRecord("newRec", std::nullopt, false);
+                                                        })),
+                     "bAdd");
   auto& strip = bottom->insert(std::make_unique<eng::Rect>(W_, kRowH), "strip");
   strip.y = kRowH + 30;
   strip.alpha = 0;
@@ -304,21 +296,22 @@ void Recordset::layout(bool changed, bool toEnd) {
   bottom_ = &insert(std::move(bottom), "bottom");
   height_ = y + (shown ? 2 * kRowH + 30 : 0);
   if (!light && hideAdd_ && rows_.empty()) {
+    auto open = lifeToken();
     send({"noRecs", nullptr, Value(), nullptr});
-    if (!self.get()) return;
+    if (open.expired()) return;
   }
   report(changed, toEnd);
 }
 
 void Recordset::report(bool changed, bool toEnd) {
-  eng::Weak<Recordset> self = this;
+  auto open = lifeToken();
   send({"refresh", nullptr, Value(), nullptr});
-  if (!self.get()) return;
+  if (open.expired()) return;
   if (changed) {
     Value list = Value::array();
     for (const auto& r : rows_) list.push_back(*r.rec);
     send({"save", nullptr, list, nullptr});
-    if (!self.get()) return;
+    if (open.expired()) return;
   }
   if (toEnd) send({"toEnd", nullptr, Value(), nullptr});
 }

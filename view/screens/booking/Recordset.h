@@ -71,7 +71,9 @@ class Recordset : public eng::Group {
   void addNear(RecPtr rec, std::optional<size_t> neighbour, bool before);
   void newRecord(const std::string& event, std::optional<size_t> neighbour, bool before);
   // Stacks the rows and rebuilds the bottom bar; then refresh, save (when
-  // the data changed) and toEnd (when asked).
+  // the data changed) and toEnd (when asked). The owner may close the list on
+  // any event it hears: after each send that more work follows, the list's
+  // life token says whether it is still open.
   void layout(bool changed, bool toEnd = false);
   void report(bool changed, bool toEnd);
   std::optional<size_t> indexOf(const Value& id) const;

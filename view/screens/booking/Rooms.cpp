@@ -1,11 +1,11 @@
 #include "view/screens/booking/Rooms.h"
 
-#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Layout.h"
 #include "main/Narrow.h"
-#include "run/Navigation.h"
 #include "model/booking/Vocabulary.h"
+#include "run/App.h"
+#include "run/Navigation.h"
 #include "view/screens/booking/Day.h"
 #include "view/screens/booking/GoodsList.h"
 #include "view/screens/booking/MarkMonth.h"
@@ -57,20 +57,17 @@ void Rooms::create(eng::Group& view, const nlohmann::json& params) {
                            "bBack");
   back.x = back.y = 10;
 
-  eng::Weak<Rooms> self = this;
   double x0 = (W - cw) / 2 + 20, rowY = 120;
-  auto& prev = view.insert(std::make_unique<Button>(app_, "◀", 100, 80, "roomsButton",
-                                                    [self](const Value&) {
-                                                      if (auto* s = self.get()) s->shiftMonth(-1);
-                                                    }),
-                           "bPrev");
+  auto& prev =
+      view.insert(std::make_unique<Button>(app_, "◀", 100, 80, "roomsButton",
+                                           eng::live(this, [](Rooms& s, const Value&) { s.shiftMonth(-1); })),
+                  "bPrev");
   prev.x = x0;
   prev.y = rowY;
-  auto& next = view.insert(std::make_unique<Button>(app_, "▶", 100, 80, "roomsButton",
-                                                    [self](const Value&) {
-                                                      if (auto* s = self.get()) s->shiftMonth(1);
-                                                    }),
-                           "bNext");
+  auto& next =
+      view.insert(std::make_unique<Button>(app_, "▶", 100, 80, "roomsButton",
+                                           eng::live(this, [](Rooms& s, const Value&) { s.shiftMonth(1); })),
+                  "bNext");
   next.x = W - x0 - 100;
   next.y = rowY;
   auto& chosen = view.insert(
@@ -86,26 +83,23 @@ void Rooms::create(eng::Group& view, const nlohmann::json& params) {
   std::vector<Entry> entries = {
       {"Бронь по залам", "bDay",
        [](Rooms& s) {
-         BookingViews* v = &s.views_;
          App* a = &s.app_;
-         openWindow<Day>(*s.view_, s.app_, s.date_, [a, v](const DateTriple&) { remarkMonth(*a, *v); });
+         openWindow<Day>(*s.view_, s.app_, s.date_, [a](const DateTriple&) { remarkMonth(*a); });
        }},
       {"Схема зала", "bSeats",
        [](Rooms& s) {
-         BookingViews* v = &s.views_;
          App* a = &s.app_;
-         openWindow<PlacePic>(*s.view_, s.app_, s.date_, kSeatRoom, [a, v](int) { remarkMonth(*a, *v); });
+         openWindow<PlacePic>(*s.view_, s.app_, s.date_, kSeatRoom, [a](int) { remarkMonth(*a); });
        }},
       {"Список товаров", "bGoods", [](Rooms& s) { openWindow<GoodsList>(*s.view_, s.app_); }},
   };
   double bh = 100, gap = 20, by = H - 40 - entries.size() * (bh + gap) + gap;
   for (auto& e : entries) {
     auto open = e.open;
-    auto& b = view.insert(std::make_unique<Button>(app_, e.label, cw - 40, bh, "roomsButton",
-                                                   [self, open](const Value&) {
-                                                     if (auto* s = self.get()) open(*s);
-                                                   }),
-                          e.name);
+    auto& b =
+        view.insert(std::make_unique<Button>(app_, e.label, cw - 40, bh, "roomsButton",
+                                             eng::live(this, [open](Rooms& s, const Value&) { open(s); })),
+                    e.name);
     b.x = x0;
     b.y = by;
     by += bh + gap;
@@ -121,24 +115,18 @@ void Rooms::buildCalendar(int month, int year) {
   if (auto* old = cal_.get()) old->removeSelf();
   Layout L = runLayout(app_);
   double W = L.getScreenW(), cw = L.getContentW();
-  eng::Weak<Rooms> self = this;
-  auto cal = std::make_unique<Calendar>(
-      app_, cw - 40, calH_,
-      [self](const DateTriple& d) {
-        if (auto* s = self.get()) s->choose(d);
-      },
-      month, year);
+  auto cal = std::make_unique<Calendar>(app_, cw - 40, calH_, eng::live(this, &Rooms::choose), month, year);
   cal->x = (W - (cw - 40)) / 2;
   cal->y = calY_;
   auto& c = view_->insert(std::move(cal), "calendar");
   cal_ = &c;
   if (date_.month == month && date_.year == year) c.setDay(date_.day);
-  markMonth(app_, views_, c);
+  markMonth(app_, c);
 }
 
 void Rooms::show(eng::ScenePhase phase) {
   if (phase != eng::ScenePhase::Will) return;
-  if (auto* c = cal_.get()) markMonth(app_, views_, *c);
+  if (auto* c = cal_.get()) markMonth(app_, *c);
 }
 
 void Rooms::shiftMonth(int step) {

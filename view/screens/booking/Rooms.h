@@ -18,11 +18,9 @@ class Text;
 
 namespace app::booking {
 
-struct BookingViews;
-
 class Rooms : public eng::Scene {
  public:
-  Rooms(App& app, BookingViews& views) : app_(app), views_(views) {}
+  explicit Rooms(App& app) : app_(app) {}
   void create(eng::Group& view, const nlohmann::json& params) override;
   void show(eng::ScenePhase phase) override;
 
@@ -39,7 +37,6 @@ class Rooms : public eng::Scene {
   void buildCalendar(int month, int year);
   void showChosen();
   App& app_;
-  BookingViews& views_;
   eng::Group* view_ = nullptr;
   DateTriple date_;
   eng::Weak<Calendar> cal_;

@@ -5,7 +5,9 @@
 #include "main/Dates.h"
 #include "tests/view/screens/booking/BookingRun.h"
 #include "view/screens/booking/GoodsList.h"
+#include "view/screens/booking/Place.h"
 #include "view/screens/booking/Rooms.h"
+#include "view/ui/button/Button.h"
 #include "view/ui/cont/Calendar.h"
 #include "view/ui/panel/TextBar.h"
 
@@ -92,6 +94,44 @@ TEST(Rooms, WithoutADateItOpensOnTodayAndBadDatesMeanToday) {
     auto* r = dynamic_cast<Rooms*>(run.rt->scenes.current());
     ASSERT_TRUE(r);
     EXPECT_EQ(r->chosen(), (DateTriple{20, 6, 2024})) << params;
+  }
+}
+
+// The windows lie over the screen, which does not show again when they
+// close: the day view and the seat map mark the calendar themselves.
+TEST(Rooms, ABookingMadeInTheDayViewOrOnTheSeatMapMarksItsDayOnceClosed) {
+  struct Case {
+    const char* name;
+    const char* open;
+    std::function<::testing::AssertionResult(BookingRun&)> book;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"grid", "Бронь по залам",
+       [](BookingRun& run) {
+         if (auto r = run.script({"tap @Day.room1", "wait 50"}); !r) return r;
+         auto* place = dynamic_cast<Place*>(run.host().find("Place"));
+         if (!place) return ::testing::AssertionFailure() << "no grid";
+         for (int i = 0; i < 2; ++i) {
+           if (auto r = run.tapOn(place->cellAt(1, 1)); !r) return r;
+           run.run(50);
+         }
+         return run.script({"tap @CalOrder.bBack", "wait 400", "tap @Place.bBack", "wait 50"});
+       },
+       "tap @Day.bBack"},
+      {"seat map", "Схема зала",
+       [](BookingRun& run) {
+         return run.script({"tap @PlacePic.plan.seat5", "wait 100", "tap @PosunaOrder.bBack", "wait 400"});
+       },
+       "tap @PlacePic.bBack"},
+  };
+  for (const auto& c : cases) {
+    RoomsFixture f;
+    ASSERT_TRUE(f.run.script({std::string("tap \"") + c.open + "\"", "wait 50"})) << c.name;
+    ASSERT_TRUE(c.book(f.run)) << c.name;
+    EXPECT_EQ(f.run.app->booking->ORDERS->getDayOrders({7, 6, 2024}).size(), 1u) << c.name;
+    ASSERT_TRUE(f.run.script({c.close, "wait 50"})) << c.name;
+    EXPECT_EQ(f.marked(), (std::vector<int>{3, 7, 17})) << c.name;
   }
 }
 
