@@ -4,7 +4,7 @@
 #include "run/App.h"
 #include "model/rental/Calculator.h"
 #include "model/rental/OrderPrice.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/screens/rental/LayerMoreFields.h"
 #include "view/screens/rental/LayerSetElements.h"
 #include "engine/core/Lifetime.h"
@@ -20,7 +20,7 @@ namespace {
 enum { RUB, KOP, DAYS };
 }  // namespace
 
-LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,
+LayerOrder::LayerOrder(App& app, State& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,
                        OrderCallback onSaved, bool edit)
     : RentalLayer(app, "LayerOrder", nullptr),
       rental_(rental),

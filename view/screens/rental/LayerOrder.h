@@ -25,7 +25,7 @@ namespace app::rental {
 class LayerOrder : public RentalLayer {
  public:
   using OrderCallback = std::function<void(std::shared_ptr<RentalOrder>)>;
-  LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,
+  LayerOrder(App& app, State& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,
              OrderCallback onSaved, bool edit = false);
 
   void count();
@@ -46,7 +46,7 @@ class LayerOrder : public RentalLayer {
   std::string text(int i) const;
   void showPrice(long long p, long long days);
 
-  Rental& rental_;
+  State& rental_;
   std::shared_ptr<RentalOrder> order_;
   OrderCallback onSaved_;
   bool edit_;

@@ -1,7 +1,7 @@
 #include "view/screens/rental/RentalKit.h"
 
 #include "run/Navigation.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/Button2.h"
@@ -42,7 +42,7 @@ eng::Group& bottomBar(App& app, eng::Group& parent, const std::vector<BarButton>
   return bar;
 }
 
-std::unique_ptr<Button2> elementRow(App& app, Rental& rental, const ItemEntry& e, double width,
+std::unique_ptr<Button2> elementRow(App& app, State& rental, const ItemEntry& e, double width,
                                     Action action) {
   return std::make_unique<Button2>(app, Value(elementName(rental.LESA(), e.id)), Value(e.count), width, 160,
                                    "buttonListSmall", std::move(action), Value(e.id));

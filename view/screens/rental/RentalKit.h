@@ -23,7 +23,7 @@ class Button2;
 
 namespace app::rental {
 
-class Rental;
+class State;
 struct ItemEntry;
 
 inline constexpr double kRentalFadeOut = 400;
@@ -47,7 +47,7 @@ eng::Group& bottomBar(App& app, eng::Group& parent, const std::vector<BarButton>
                       const std::string& name = "bottomBar");
 
 // An element row: the element's name with the count at the right.
-std::unique_ptr<Button2> elementRow(App& app, Rental& rental, const ItemEntry& e, double width,
+std::unique_ptr<Button2> elementRow(App& app, State& rental, const ItemEntry& e, double width,
                                     Action action);
 
 // The base of the rental layers: opens without a fade and fades out in

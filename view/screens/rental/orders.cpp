@@ -2,7 +2,7 @@
 
 #include "run/App.h"
 #include "run/Navigation.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "model/rental/StatusLine.h"
 #include "view/screens/rental/LayerOrderMath.h"
 #include "view/screens/rental/RentalKit.h"
