@@ -43,6 +43,17 @@ class LayerOrder : public RentalLayer {
   void beforeClose() override { showFields(false); }
 
  private:
+  // The build steps, in the order of the display tree.
+  void buildHeader();
+  void buildPriceRows();
+  void addLabel(const char* text, double y);
+  void addField(int slot, const std::string& text, double x, double y, double w, const char* hint,
+                const char* align, const char* name);
+  void buildCountRow();
+  void buildParts();
+  void buildMore();
+  void buildBar();
+
   std::string text(int i) const;
   void showPrice(long long p, long long days);
 
