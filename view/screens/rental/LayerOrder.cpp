@@ -1,13 +1,13 @@
 #include "view/screens/rental/LayerOrder.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "model/rental/Calculator.h"
 #include "model/rental/OrderPrice.h"
 #include "model/rental/State.h"
+#include "run/App.h"
 #include "view/screens/rental/LayerMoreFields.h"
 #include "view/screens/rental/LayerSetElements.h"
-#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/panel/HeaderSplit.h"
@@ -46,12 +46,14 @@ LayerOrder::LayerOrder(App& app, State& rental, std::shared_ptr<RentalOrder> ord
 
 void LayerOrder::buildHeader() {
   // The area until a count, the prices after it.
-  header_ = &insert(std::make_unique<TextBar>(app_, boxW, kHeaderH, Value(std::to_string(order_->square) + " м²"),
-                                              "headerDigitText", "greenHeaderBgColor"),
-                    "header");
-  split_ = &insert(std::make_unique<HeaderSplit>(app_, boxW, kHeaderH, Value(""), Value(""),
-                                                 "headerSmallDigitText", "headerDigitText", "greenHeaderBgColor"),
-                   "split");
+  header_ =
+      &insert(std::make_unique<TextBar>(app_, boxW, kHeaderH, Value(std::to_string(order_->square) + " м²"),
+                                        "headerDigitText", "greenHeaderBgColor"),
+              "header");
+  split_ =
+      &insert(std::make_unique<HeaderSplit>(app_, boxW, kHeaderH, Value(""), Value(""),
+                                            "headerSmallDigitText", "headerDigitText", "greenHeaderBgColor"),
+              "split");
   split_->isVisible = false;
 }
 
@@ -96,25 +98,28 @@ void LayerOrder::buildCountRow() {
   // The keyboard's close button stands at its right end.
   const Layout L = uikit::layoutOf(app_);
   const double cw = L.getContentW(), x0 = L.getContentX();
-  auto& bCount = insert(std::make_unique<Button>(app_, Value("Рассчитать"), cw, kCountH, "buttonCount",
-                                                 eng::live(this, [](LayerOrder& l, const Value&) { l.count(); })),
-                        "bCount");
+  auto& bCount =
+      insert(std::make_unique<Button>(app_, Value("Рассчитать"), cw, kCountH, "buttonCount",
+                                      eng::live(this, [](LayerOrder& l, const Value&) { l.count(); })),
+             "bCount");
   bCount.x = x0;
   bCount.y = kCountY;
-  closeKb_ = &insert(
-      std::make_unique<Button>(
-          app_, Value("Х"), 150, kRowH, "buttonCountClose",
-          eng::live(this, [](LayerOrder& l, const Value&) { l.app_.rt.native.keyboard().setFocus(nullptr); })),
-      "bCloseKb");
+  closeKb_ = &insert(std::make_unique<Button>(app_, Value("Х"), 150, kRowH, "buttonCountClose",
+                                              eng::live(this,
+                                                        [](LayerOrder& l, const Value&) {
+                                                          l.app_.rt.native.keyboard().setFocus(nullptr);
+                                                        })),
+                     "bCloseKb");
   closeKb_->x = x0 + cw - 150;
   closeKb_->y = kCountY;
   closeKb_->isVisible = false;
 }
 
 void LayerOrder::buildParts() {
-  parts_ = &insert(std::make_unique<HeaderSplit>(app_, boxW, kHeaderH, Value(""), Value(""),
-                                                 "headerSmallDigitText", "headerDigitText", "greenHeaderBgColor"),
-                   "parts");
+  parts_ =
+      &insert(std::make_unique<HeaderSplit>(app_, boxW, kHeaderH, Value(""), Value(""),
+                                            "headerSmallDigitText", "headerDigitText", "greenHeaderBgColor"),
+              "parts");
   parts_->y = kPartsY;
   parts_->bg().onTap = eng::live(this, [](LayerOrder& l, const eng::TapEvent&) {
     l.openParts();
@@ -127,18 +132,20 @@ void LayerOrder::buildMore() {
   // It fills the space down to the bar.
   const Layout L = uikit::layoutOf(app_);
   const double moreH = boxH - buttomBottomH - 20 - kMoreY;
-  auto& more = insert(std::make_unique<Button>(app_, Value("Дополнительно"), L.getContentW(), moreH, "buttonMore",
-                                               eng::live(this, [](LayerOrder& l, const Value&) { l.more(); })),
-                      "bMore");
+  auto& more =
+      insert(std::make_unique<Button>(app_, Value("Дополнительно"), L.getContentW(), moreH, "buttonMore",
+                                      eng::live(this, [](LayerOrder& l, const Value&) { l.more(); })),
+             "bMore");
   more.x = L.getContentX();
   more.y = kMoreY;
 }
 
 void LayerOrder::buildBar() {
-  bottomBar(app_, *this,
-            {{"<", 1.0 / 3, "backBtn", eng::live(this, [](LayerOrder& l, const Value&) { l.remove(); }), "bBack"},
-             {"СОХРАНИТЬ ЗАКАЗ", 2.0 / 3, "backBtnBright",
-              eng::live(this, [](LayerOrder& l, const Value&) { l.save(); }), "bSave"}});
+  bottomBar(
+      app_, *this,
+      {{"<", 1.0 / 3, "backBtn", eng::live(this, [](LayerOrder& l, const Value&) { l.remove(); }), "bBack"},
+       {"СОХРАНИТЬ ЗАКАЗ", 2.0 / 3, "backBtnBright",
+        eng::live(this, [](LayerOrder& l, const Value&) { l.save(); }), "bSave"}});
 }
 
 std::string LayerOrder::text(int i) const { return fields_[i].get() ? fields_[i]->text() : std::string(); }

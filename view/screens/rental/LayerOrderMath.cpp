@@ -1,11 +1,11 @@
 #include "view/screens/rental/LayerOrderMath.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "model/rental/State.h"
+#include "run/App.h"
 #include "view/screens/rental/LayerElements.h"
 #include "view/screens/rental/LayerOrder.h"
-#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/SlideCont.h"
@@ -89,10 +89,11 @@ void LayerOrderMath::buildRow(const RowSpec& r) {
 
 double LayerOrderMath::addStepButton(const RowSpec& r, const char* label, Step s, const std::string& name,
                                      double x) {
-  auto& b = insert(std::make_unique<Button>(
-                       app_, Value(label), 100, kRowH, "simpleBtnSmall",
-                       eng::live(this, [row = r.row, s](LayerOrderMath& l, const Value&) { l.step(row, s); })),
-                   name);
+  auto& b =
+      insert(std::make_unique<Button>(
+                 app_, Value(label), 100, kRowH, "simpleBtnSmall",
+                 eng::live(this, [row = r.row, s](LayerOrderMath& l, const Value&) { l.step(row, s); })),
+             name);
   b.x = x;
   b.y = r.y;
   b.isVisible = false;
@@ -144,11 +145,12 @@ void LayerOrderMath::buildCountRow() {
     b->y = kCountY;
   }
   refreshBtn_->isVisible = false;
-  closeKb_ = &insert(
-      std::make_unique<Button>(
-          app_, Value("Х"), 150, 150, "buttonCountClose",
-          eng::live(this, [](LayerOrderMath& l, const Value&) { l.app_.rt.native.keyboard().setFocus(nullptr); })),
-      "bCloseKb");
+  closeKb_ = &insert(std::make_unique<Button>(app_, Value("Х"), 150, 150, "buttonCountClose",
+                                              eng::live(this,
+                                                        [](LayerOrderMath& l, const Value&) {
+                                                          l.app_.rt.native.keyboard().setFocus(nullptr);
+                                                        })),
+                     "bCloseKb");
   closeKb_->x = x0 + cw - 150;
   closeKb_->y = kCountY;
   closeKb_->isVisible = false;

@@ -59,8 +59,8 @@ class LayerOrderMath : public RentalLayer {
   void buildRow(const RowSpec& r);
   // Each answers the x after what it placed.
   double addStepButton(const RowSpec& r, const char* label, Step s, const std::string& name, double x);
-  double addSizeField(const RowSpec& r, int slot, const std::string& text, double x, double w, const char* hint,
-                      const char* align);
+  double addSizeField(const RowSpec& r, int slot, const std::string& text, double x, double w,
+                      const char* hint, const char* align);
   void buildCountRow();
   void buildSlides();
   void buildBars();
