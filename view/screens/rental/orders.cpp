@@ -60,6 +60,7 @@ void Orders::layRows() {
 }
 
 void Orders::open(const std::shared_ptr<RentalOrder>& order) {
+  // Weak: the calculator calls back also after it has gone (its close).
   auto holder = std::make_shared<eng::Weak<LayerOrderMath>>();
   auto& calc = openLayer<LayerOrderMath>(app_, rental_, order,
                                          eng::live(this, [holder](Orders& s, std::shared_ptr<RentalOrder> o) {
