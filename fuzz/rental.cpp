@@ -4,7 +4,7 @@
 // the four size fields of a count on those kinds, then a settings object for
 // the feature's deployment settings. Every record that is read
 // must write itself back to a form that reads to the same record.
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 
 #include <cstdlib>
 

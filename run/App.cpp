@@ -25,7 +25,7 @@ App::App(eng::Runtime& r, Settings s) : RunContext(r, std::move(s)) {
   booking = std::make_unique<booking::State>();
   // Reads "orders.json" only when first used.
   booking->ORDERS = std::make_unique<booking::BookingOrders>(env, *saver, [] { return wallNow(); });
-  rental = std::make_unique<rental::Rental>(*this, *saver);
+  rental = std::make_unique<rental::State>(*this, *saver);
   leisure = std::make_unique<leisure::State>();
   catalogue = std::make_unique<catalogue::State>();
 }

@@ -13,7 +13,7 @@
 #include "model/booking/State.h"
 #include "model/catalogue/State.h"
 #include "model/leisure/State.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "model/terminal/State.h"
 
 namespace eng {
@@ -73,7 +73,7 @@ class App : public RunContext {
   // function hands its own to its screens. Last, so they go first.
   std::unique_ptr<terminal::State> terminal;
   std::unique_ptr<booking::State> booking;
-  std::unique_ptr<rental::Rental> rental;
+  std::unique_ptr<rental::State> rental;
   std::unique_ptr<leisure::State> leisure;
   std::unique_ptr<catalogue::State> catalogue;
 };

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "model/rental/RentalStore.h"
 #include "tests/e2e/rental/RentalRun.h"
 #include "tests/support/Files.h"
@@ -127,7 +127,7 @@ TEST_F(RentalCalculator, ThePartsPanelStepsThroughTheSetsAndCountsChangedPieces)
   EXPECT_EQ(l->current(), 1u);
 
   // The first row of set 1 in the count dialog: two steps up and "OK".
-  rental::Rental state(*run.app, *run.app->saver);
+  rental::State state(*run.app, *run.app->saver);
   const auto& first = sets[0].items.at(0);
   const long long before = first.count;
   ASSERT_TRUE(run.script({"tap \"" + rental::elementName(state.LESA(), first.id) + "\"", "wait 100",
@@ -174,7 +174,7 @@ TEST_F(RentalCalculator, AWholeOrderFromTheCountToTheSave) {
   auto& items = c->order()->sets[0].items;
   auto four = std::find_if(items.begin(), items.end(), [](const auto& e) { return e.count == 4; });
   ASSERT_NE(four, items.end());
-  rental::Rental state(*run.app, *run.app->saver);
+  rental::State state(*run.app, *run.app->saver);
   ASSERT_TRUE(run.script({"tap @overlay.LayerOrder.parts.bg", "wait 100",
                           "tap \"" + rental::elementName(state.LESA(), four->id) + "\"", "wait 100",
                           "tap @overlay.LayerCountEdit.centralGroup.step.bPlus",
@@ -252,7 +252,7 @@ TEST_F(RentalCalculator, ReopenedPricesFillTheFields) {
     long long p;
     const char *rub, *kop;
   } cases[] = {{1505, "15", "05"}, {1550, "15", "50"}, {1500, "15", "0"}};
-  rental::Rental state(*run.app, *run.app->saver);
+  rental::State state(*run.app, *run.app->saver);
   for (const auto& c : cases) {
     auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {1, 3, 2026}));
     order->pricePerM2 = c.p;
@@ -311,7 +311,7 @@ TEST(RentalCalculatorLife, AHugeCountInTheKindsNeverWrapsTheElementTotal) {
 TEST(RentalCalculatorLife, LayersGoneWhileTheirWorkIsPendingLeaveNothingBehind) {
   RentalRun run;
   ASSERT_TRUE(run.line("wait 3000"));
-  rental::Rental state(*run.app, *run.app->saver);
+  rental::State state(*run.app, *run.app->saver);
   auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {1, 3, 2026}));
   order->sets.resize(3);
   for (auto& s : order->sets) s.items = {{1, 4, std::nullopt}};
@@ -351,7 +351,7 @@ namespace {
 TEST(RentalDetails, TheDetailsLayerEditsTheOrdersInfo) {
   RentalRun run;
   ASSERT_TRUE(run.line("wait 3000"));
-  rental::Rental state(*run.app, *run.app->saver);
+  rental::State state(*run.app, *run.app->saver);
   auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {28, 2, 2026}));
   order->info.name = "Склад";
   order->info.days = 5;
@@ -396,7 +396,7 @@ TEST(RentalDetails, TheDetailsLayerEditsTheOrdersInfo) {
 TEST(RentalDetails, DeliveryPriceAsANumberOrNone) {
   RentalRun run;
   ASSERT_TRUE(run.line("wait 3000"));
-  rental::Rental state(*run.app, *run.app->saver);
+  rental::State state(*run.app, *run.app->saver);
   for (auto [typed, stored] : {std::pair<const char*, Value>{"1500", 1500}, {"+-", ""}}) {
     auto order = std::make_shared<rental::RentalOrder>(rental::newOrder("x", {1, 3, 2026}));
     openLayer<rental::LayerMoreFields>(*run.app, state, order, nullptr);

@@ -4,7 +4,7 @@
 
 #include "tests/support/LayoutShot.h"
 
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "model/rental/RentalStore.h"
 #include "tests/e2e/rental/RentalRun.h"
 #include "tests/support/Files.h"
@@ -25,12 +25,12 @@ void shot(RentalRun& run, const std::string& name) {
 class RentalEstimateLayers : public ::testing::Test {
  protected:
   RentalRun run;
-  std::unique_ptr<rental::Rental> state;
+  std::unique_ptr<rental::State> state;
   std::shared_ptr<rental::RentalEstimate> est = std::make_shared<rental::RentalEstimate>();
   void SetUp() override {
     // Over a screen without fields of its own (the lobby's would float above).
     ASSERT_TRUE(run.script({"wait 3000", "open stock", "wait 700"}));
-    state = std::make_unique<rental::Rental>(*run.app, *run.app->saver);
+    state = std::make_unique<rental::State>(*run.app, *run.app->saver);
     est->days = 10;
     est->price = 500;
     est->userPrice = 500;

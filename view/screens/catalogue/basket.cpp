@@ -14,6 +14,7 @@
 #include "view/ui/button/Button.h"
 #include "view/ui/button/ButtonPic.h"
 #include "view/ui/cont/ScrollBox.h"
+#include "view/ui/panel/BottomBar.h"
 #include "view/ui/panel/TextBar.h"
 #include "view/ui/text/Text.h"
 
@@ -78,20 +79,13 @@ void Basket::create(eng::Group& view, const nlohmann::json&) {
     list.ok(100);
   }
 
-  auto& bar = uikit::add(view, std::make_unique<eng::Group>(), "bottomBar");
-  bar.y = H - buttomBottomH;
+  auto& bar = uikit::add(view, std::make_unique<BottomBar>(app_), "bottomBar");
   App* a = &app_;
-  uikit::add(bar,
-             std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH,
-                                         [a](const Value&) { gotoScreen(*a, "catalog"); }),
-             "back");
-  auto& order =
-      uikit::add(bar,
-                 std::make_unique<Button>(app_, "ОФОРМИТЬ ЗАКАЗ", 2 * W / 3, buttomBottomH, "bottomButtonPay",
-                                          [a](const Value&) { gotoScreen(*a, "checkout"); }),
-                 "order");
-  order.x = W / 3;
-  orderBtn_ = &order;
+  bar.add(W / 3, "back", [a](double w, double h) {
+    return std::make_unique<ButtonPic>(*a, "back", w, h, [a](const Value&) { gotoScreen(*a, "catalog"); });
+  });
+  orderBtn_ = &bar.add(2 * W / 3, "order", "ОФОРМИТЬ ЗАКАЗ", "bottomButtonPay",
+                       [a](const Value&) { gotoScreen(*a, "checkout"); });
   refresh();
 }
 

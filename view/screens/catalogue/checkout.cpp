@@ -16,6 +16,7 @@
 #include "view/ui/button/ButtonPic.h"
 #include "view/ui/cont/FormField.h"
 #include "view/ui/cont/ScrollBox.h"
+#include "view/ui/panel/BottomBar.h"
 #include "view/ui/panel/Table.h"
 #include "view/ui/panel/TextBar.h"
 #include "view/ui/text/InputFieldController.h"
@@ -114,25 +115,18 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
   list.add(std::move(totalBar), "total", true, 10);
   list.ok(100);
 
-  auto& bar = uikit::add(view, std::make_unique<eng::Group>(), "bottomBar");
-  bar.y = H - buttomBottomH;
+  auto& bar = uikit::add(view, std::make_unique<BottomBar>(app_), "bottomBar");
   App* a = &app_;
-  uikit::add(bar,
-             std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH,
-                                         [this, a, token](const Value&) {
-                                           // Left from the tap on: a late answer gets no veil.
-                                           if (!token.expired()) leaving_ = true;
-                                           gotoScreen(*a, "basket");
-                                         }),
-             "back");
-  auto& order =
-      uikit::add(bar,
-                 std::make_unique<Button>(app_, "ЗАКАЗАТЬ", 2 * W / 3, buttomBottomH, "buttonAction",
-                                          [this, token](const Value&) {
-                                            if (!token.expired()) send();
-                                          }),
-                 "order");
-  order.x = W / 3;
+  bar.add(W / 3, "back", [&](double w, double h) {
+    return std::make_unique<ButtonPic>(app_, "back", w, h, [this, a, token](const Value&) {
+      // Left from the tap on: a late answer gets no veil.
+      if (!token.expired()) leaving_ = true;
+      gotoScreen(*a, "basket");
+    });
+  });
+  auto& order = bar.add(2 * W / 3, "order", "ЗАКАЗАТЬ", "buttonAction", [this, token](const Value&) {
+    if (!token.expired()) send();
+  });
   orderBtn_ = &order;
   order.disable();
   checkFields();

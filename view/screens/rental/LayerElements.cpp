@@ -1,6 +1,6 @@
 #include "view/screens/rental/LayerElements.h"
 
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button2.h"
@@ -16,7 +16,7 @@ std::string LayerElements::headerText(const RentalSet& s) {
          std::to_string(s.wCount) + " ) стак, " + std::to_string(pieces) + " элем.";
 }
 
-LayerElements::LayerElements(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, size_t setIndex,
+LayerElements::LayerElements(App& app, State& rental, std::shared_ptr<RentalOrder> order, size_t setIndex,
                              std::function<void(RentalSet&)> onClose)
     : RentalLayer(app, "LayerElements", nullptr) {
   if (onClose)

@@ -16,7 +16,7 @@ namespace app::rental {
 
 class LayerElements : public RentalLayer {
  public:
-  LayerElements(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, size_t setIndex,
+  LayerElements(App& app, State& rental, std::shared_ptr<RentalOrder> order, size_t setIndex,
                 std::function<void(RentalSet&)> onClose);
 
   TextBar& header() const { return *header_; }

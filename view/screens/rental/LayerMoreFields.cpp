@@ -16,7 +16,7 @@ namespace {
 enum { NAME, ADDRESS, DELIVERY, COMMENT };
 }  // namespace
 
-LayerMoreFields::LayerMoreFields(App& app, Rental&, std::shared_ptr<RentalOrder> order,
+LayerMoreFields::LayerMoreFields(App& app, State&, std::shared_ptr<RentalOrder> order,
                                  std::function<void(RentalOrderInfo&)> onClose)
     : RentalLayer(app, "LayerMoreFields", nullptr),
       order_(std::move(order)),

@@ -24,7 +24,7 @@ namespace app::rental {
 
 class LayerMoreFields : public RentalLayer {
  public:
-  LayerMoreFields(App& app, Rental& rental, std::shared_ptr<RentalOrder> order,
+  LayerMoreFields(App& app, State& rental, std::shared_ptr<RentalOrder> order,
                   std::function<void(RentalOrderInfo&)> onClose);
   ~LayerMoreFields() override;
 

@@ -1,13 +1,13 @@
 #include "view/screens/rental/LayerOrder.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "model/rental/Calculator.h"
 #include "model/rental/OrderPrice.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
+#include "run/App.h"
 #include "view/screens/rental/LayerMoreFields.h"
 #include "view/screens/rental/LayerSetElements.h"
-#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/panel/HeaderSplit.h"
@@ -18,9 +18,13 @@
 namespace app::rental {
 namespace {
 enum { RUB, KOP, DAYS };
+// Rows top down: the header, the price and days rows, "Рассчитать", the parts panel, "Дополнительно".
+constexpr double kHeaderH = 200, kRowH = 120, kCountH = 150;
+constexpr double kPriceY = kHeaderH + 20, kDaysY = kPriceY + kRowH + 20, kCountY = kDaysY + kRowH + 20;
+constexpr double kPartsY = kCountY + kCountH + 60, kMoreY = kPartsY + kHeaderH + 20;
 }  // namespace
 
-LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,
+LayerOrder::LayerOrder(App& app, State& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,
                        OrderCallback onSaved, bool edit)
     : RentalLayer(app, "LayerOrder", nullptr),
       rental_(rental),
@@ -30,91 +34,118 @@ LayerOrder::LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> or
   onClose_ = [o = order_, onClose] {
     if (onClose) onClose(o);
   };
-  const Layout L = uikit::layoutOf(app);
-  const double cw = L.getContentW(), x0 = L.getContentX();
   makeBg(app, *this, boxW, boxH, "bgLayerColor", 1);
+  buildHeader();
+  buildPriceRows();
+  buildCountRow();
+  buildParts();
+  buildMore();
+  buildBar();
+  if (order_->pricePerM2 > 0) showPrice(order_->pricePerM2, order_->info.days);
+}
 
-  header_ = &insert(std::make_unique<TextBar>(app, boxW, 200, Value(std::to_string(order_->square) + " м²"),
-                                              "headerDigitText", "greenHeaderBgColor"),
-                    "header");
-  split_ = &insert(std::make_unique<HeaderSplit>(app, boxW, 200, Value(""), Value(""), "headerSmallDigitText",
-                                                 "headerDigitText", "greenHeaderBgColor"),
-                   "split");
+void LayerOrder::buildHeader() {
+  // The area until a count, the prices after it.
+  header_ =
+      &insert(std::make_unique<TextBar>(app_, boxW, kHeaderH, Value(std::to_string(order_->square) + " м²"),
+                                        "headerDigitText", "greenHeaderBgColor"),
+              "header");
+  split_ =
+      &insert(std::make_unique<HeaderSplit>(app_, boxW, kHeaderH, Value(""), Value(""),
+                                            "headerSmallDigitText", "headerDigitText", "greenHeaderBgColor"),
+              "split");
   split_->isVisible = false;
+}
 
-  // The price and days rows and "Рассчитать".
-  const double rowH = 120;
-  double y = 200 + 20;
-  auto label = [&](const char* text, double rowY) {
-    auto& t =
-        insert(std::make_unique<Text>(app, Value(text), cw / 2, "lobbyText"), uniqueChildName(*this, "lbl"));
-    t.x = x0;
-    t.y = rowY + (rowH - t.height()) / 2;
-  };
-  auto field = [&](int slot, const std::string& text, double x, double w, const char* hint, const char* align,
-                   const char* name) {
-    FieldOptions o;
-    o.inputType = "number";
-    o.align = align;
-    o.name = name;
-    o.owner = this;
-    o.listener = eng::live(this, [](LayerOrder& l, const eng::FieldEvent&, const std::string& phase) {
-      l.editing_ += phase == "began" ? 1 : (l.editing_ > 0 ? -1 : 0);
-      if (l.closeKb_) l.closeKb_->isVisible = l.editing_ > 0;
-    });
-    auto& f = TextField(app, Value(text), w, rowH, 100, hint, o);
-    f.x = x;
-    f.y = y;
-    fields_[slot] = &f;
-  };
+void LayerOrder::buildPriceRows() {
+  const Layout L = uikit::layoutOf(app_);
+  const double cw = L.getContentW(), x0 = L.getContentX();
   const auto priceTexts = priceFieldTexts(order_->pricePerM2);
-  label("Цена за м²", y);
+  addLabel("Цена за м²", kPriceY);
   const double half = (cw / 2 - 10) / 2;
-  field(RUB, priceTexts[0], x0 + cw / 2, half, "0", "right", "rub");
-  field(KOP, priceTexts[1], x0 + cw / 2 + half + 10, half, "00", "left", "kop");
-  y += rowH + 20;
-  label("Дней аренды", y);
-  field(DAYS, std::to_string(order_->info.days), x0 + cw / 2, cw / 2, "0", "center", "days");
-  y += rowH + 20;
-  auto& bCount = insert(std::make_unique<Button>(app, Value("Рассчитать"), cw, 150, "buttonCount",
-                                                 eng::live(this, [](LayerOrder& l, const Value&) { l.count(); })),
-                        "bCount");
-  bCount.x = x0;
-  bCount.y = y;
-  closeKb_ = &insert(
-      std::make_unique<Button>(
-          app, Value("Х"), 150, 120, "buttonCountClose",
-          eng::live(this, [](LayerOrder& l, const Value&) { l.app_.rt.native.keyboard().setFocus(nullptr); })),
-      "bCloseKb");
-  closeKb_->x = x0 + cw - 150;
-  closeKb_->y = y;
-  closeKb_->isVisible = false;
-  y += 150 + 60;
+  addField(RUB, priceTexts[0], x0 + cw / 2, kPriceY, half, "0", "right", "rub");
+  addField(KOP, priceTexts[1], x0 + cw / 2 + half + 10, kPriceY, half, "00", "left", "kop");
+  addLabel("Дней аренды", kDaysY);
+  addField(DAYS, std::to_string(order_->info.days), x0 + cw / 2, kDaysY, cw / 2, "0", "center", "days");
+}
 
-  parts_ = &insert(std::make_unique<HeaderSplit>(app, boxW, 200, Value(""), Value(""), "headerSmallDigitText",
-                                                 "headerDigitText", "greenHeaderBgColor"),
-                   "parts");
-  parts_->y = y;
+void LayerOrder::addLabel(const char* text, double y) {
+  const Layout L = uikit::layoutOf(app_);
+  auto& t = insert(std::make_unique<Text>(app_, Value(text), L.getContentW() / 2, "lobbyText"),
+                   uniqueChildName(*this, "lbl"));
+  t.x = L.getContentX();
+  t.y = y + (kRowH - t.height()) / 2;
+}
+
+void LayerOrder::addField(int slot, const std::string& text, double x, double y, double w, const char* hint,
+                          const char* align, const char* name) {
+  FieldOptions o;
+  o.inputType = "number";
+  o.align = align;
+  o.name = name;
+  o.owner = this;
+  o.listener = eng::live(this, [](LayerOrder& l, const eng::FieldEvent&, const std::string& phase) {
+    l.editing_ += phase == "began" ? 1 : (l.editing_ > 0 ? -1 : 0);
+    if (l.closeKb_) l.closeKb_->isVisible = l.editing_ > 0;
+  });
+  auto& f = TextField(app_, Value(text), w, kRowH, 100, hint, o);
+  f.x = x;
+  f.y = y;
+  fields_[slot] = &f;
+}
+
+void LayerOrder::buildCountRow() {
+  // The keyboard's close button stands at its right end.
+  const Layout L = uikit::layoutOf(app_);
+  const double cw = L.getContentW(), x0 = L.getContentX();
+  auto& bCount =
+      insert(std::make_unique<Button>(app_, Value("Рассчитать"), cw, kCountH, "buttonCount",
+                                      eng::live(this, [](LayerOrder& l, const Value&) { l.count(); })),
+             "bCount");
+  bCount.x = x0;
+  bCount.y = kCountY;
+  closeKb_ = &insert(std::make_unique<Button>(app_, Value("Х"), 150, kRowH, "buttonCountClose",
+                                              eng::live(this,
+                                                        [](LayerOrder& l, const Value&) {
+                                                          l.app_.rt.native.keyboard().setFocus(nullptr);
+                                                        })),
+                     "bCloseKb");
+  closeKb_->x = x0 + cw - 150;
+  closeKb_->y = kCountY;
+  closeKb_->isVisible = false;
+}
+
+void LayerOrder::buildParts() {
+  parts_ =
+      &insert(std::make_unique<HeaderSplit>(app_, boxW, kHeaderH, Value(""), Value(""),
+                                            "headerSmallDigitText", "headerDigitText", "greenHeaderBgColor"),
+              "parts");
+  parts_->y = kPartsY;
   parts_->bg().onTap = eng::live(this, [](LayerOrder& l, const eng::TapEvent&) {
     l.openParts();
     return true;
   });
   updateParts();
-  y += 200 + 20;
+}
 
-  const double moreH = boxH - buttomBottomH - 20 - y;
-  auto& more = insert(std::make_unique<Button>(app, Value("Дополнительно"), cw, moreH, "buttonMore",
-                                               eng::live(this, [](LayerOrder& l, const Value&) { l.more(); })),
-                      "bMore");
-  more.x = x0;
-  more.y = y;
+void LayerOrder::buildMore() {
+  // It fills the space down to the bar.
+  const Layout L = uikit::layoutOf(app_);
+  const double moreH = boxH - buttomBottomH - 20 - kMoreY;
+  auto& more =
+      insert(std::make_unique<Button>(app_, Value("Дополнительно"), L.getContentW(), moreH, "buttonMore",
+                                      eng::live(this, [](LayerOrder& l, const Value&) { l.more(); })),
+             "bMore");
+  more.x = L.getContentX();
+  more.y = kMoreY;
+}
 
-  bottomBar(app, *this,
-            {{"<", 1.0 / 3, "backBtn", eng::live(this, [](LayerOrder& l, const Value&) { l.remove(); }), "bBack"},
-             {"СОХРАНИТЬ ЗАКАЗ", 2.0 / 3, "backBtnBright",
-              eng::live(this, [](LayerOrder& l, const Value&) { l.save(); }), "bSave"}});
-
-  if (order_->pricePerM2 > 0) showPrice(order_->pricePerM2, order_->info.days);
+void LayerOrder::buildBar() {
+  bottomBar(
+      app_, *this,
+      {{"<", 1.0 / 3, "backBtn", eng::live(this, [](LayerOrder& l, const Value&) { l.remove(); }), "bBack"},
+       {"СОХРАНИТЬ ЗАКАЗ", 2.0 / 3, "backBtnBright",
+        eng::live(this, [](LayerOrder& l, const Value&) { l.save(); }), "bSave"}});
 }
 
 std::string LayerOrder::text(int i) const { return fields_[i].get() ? fields_[i]->text() : std::string(); }

@@ -25,7 +25,7 @@ namespace app::rental {
 class LayerOrder : public RentalLayer {
  public:
   using OrderCallback = std::function<void(std::shared_ptr<RentalOrder>)>;
-  LayerOrder(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,
+  LayerOrder(App& app, State& rental, std::shared_ptr<RentalOrder> order, OrderCallback onClose,
              OrderCallback onSaved, bool edit = false);
 
   void count();
@@ -43,10 +43,21 @@ class LayerOrder : public RentalLayer {
   void beforeClose() override { showFields(false); }
 
  private:
+  // The build steps, in the order of the display tree.
+  void buildHeader();
+  void buildPriceRows();
+  void addLabel(const char* text, double y);
+  void addField(int slot, const std::string& text, double x, double y, double w, const char* hint,
+                const char* align, const char* name);
+  void buildCountRow();
+  void buildParts();
+  void buildMore();
+  void buildBar();
+
   std::string text(int i) const;
   void showPrice(long long p, long long days);
 
-  Rental& rental_;
+  State& rental_;
   std::shared_ptr<RentalOrder> order_;
   OrderCallback onSaved_;
   bool edit_;

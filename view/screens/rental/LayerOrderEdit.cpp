@@ -3,7 +3,7 @@
 #include "engine/host/Runtime.h"
 #include "run/App.h"
 #include "run/Navigation.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/screens/rental/LayerOrderInfo.h"
 #include "view/screens/rental/LayerOrderPrice.h"
 #include "engine/core/Lifetime.h"
@@ -16,7 +16,7 @@
 
 namespace app::rental {
 
-LayerOrderEdit::LayerOrderEdit(App& app, Rental& rental, std::shared_ptr<RentalEstimate> estimate,
+LayerOrderEdit::LayerOrderEdit(App& app, State& rental, std::shared_ptr<RentalEstimate> estimate,
                                double alpha, const std::string& colorId,
                                std::function<void(RentalEstimate&)> onClose)
     : RentalLayer(app, "LayerOrderEdit", nullptr), rental_(rental), est_(std::move(estimate)) {

@@ -21,7 +21,7 @@ namespace app::rental {
 
 class LayerOrderEdit : public RentalLayer {
  public:
-  LayerOrderEdit(App& app, Rental& rental, std::shared_ptr<RentalEstimate> estimate, double alpha,
+  LayerOrderEdit(App& app, State& rental, std::shared_ptr<RentalEstimate> estimate, double alpha,
                  const std::string& colorId, std::function<void(RentalEstimate&)> onClose);
 
   // Counts the pieces and writes both headers.
@@ -36,7 +36,7 @@ class LayerOrderEdit : public RentalLayer {
   void editCount(size_t pos);
 
  private:
-  Rental& rental_;
+  State& rental_;
   std::shared_ptr<RentalEstimate> est_;
   eng::Weak<ScrollBox> list_;
   TextBar* header_ = nullptr;

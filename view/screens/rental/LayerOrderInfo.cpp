@@ -2,7 +2,7 @@
 
 #include "engine/host/Runtime.h"
 #include "run/App.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/screens/rental/RentalKit.h"
 #include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
@@ -19,7 +19,7 @@ enum { NAME, ADDRESS, EMAIL, PHONE };
 constexpr double kHeaderH = 120;
 }  // namespace
 
-LayerOrderInfo::LayerOrderInfo(App& app, Rental& rental, std::shared_ptr<RentalEstimate> estimate,
+LayerOrderInfo::LayerOrderInfo(App& app, State& rental, std::shared_ptr<RentalEstimate> estimate,
                                double alpha, const std::string& colorId,
                                std::function<void(EstimateContact&)> onClose)
     : RentalLayer(app, "LayerOrderInfo", nullptr), rental_(rental), est_(std::move(estimate)) {

@@ -17,7 +17,7 @@ namespace app::rental {
 
 class LayerOrderInfo : public RentalLayer {
  public:
-  LayerOrderInfo(App& app, Rental& rental, std::shared_ptr<RentalEstimate> estimate, double alpha,
+  LayerOrderInfo(App& app, State& rental, std::shared_ptr<RentalEstimate> estimate, double alpha,
                  const std::string& colorId, std::function<void(EstimateContact&)> onClose);
 
   void mail();
@@ -33,7 +33,7 @@ class LayerOrderInfo : public RentalLayer {
   void buildCard();
   // Where field i waits below the screen while not edited.
   double waitingY(int i) const { return boxH + 20 + i * 120; }
-  Rental& rental_;
+  State& rental_;
   std::shared_ptr<RentalEstimate> est_;
   std::array<FormField*, 4> fields_{};  // name, address, email, phone
   eng::Group* card_ = nullptr;

@@ -1,11 +1,11 @@
 #include "view/screens/rental/LayerOrderMath.h"
 
+#include "engine/core/Lifetime.h"
 #include "engine/host/Runtime.h"
+#include "model/rental/State.h"
 #include "run/App.h"
-#include "model/rental/Rental.h"
 #include "view/screens/rental/LayerElements.h"
 #include "view/screens/rental/LayerOrder.h"
-#include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/cont/SlideCont.h"
@@ -18,12 +18,21 @@ namespace app::rental {
 namespace {
 
 constexpr double kTop = 120, kRowH = 160, kGap = 20, kCountH = 150;
+constexpr double kCountY = kTop + 2 * (kRowH + kGap), kSlidesY = kCountY + kCountH + kGap;
 constexpr const char* kFirstSlide = "Первый пустой слайд";
 enum { WM, WCM, HM, HCM };
 
 }  // namespace
 
-LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, OnDone onDone)
+struct LayerOrderMath::RowSpec {
+  Row row;
+  double y;
+  const char* bar;
+  const char* metresHint;
+  int m, cm;
+};
+
+LayerOrderMath::LayerOrderMath(App& app, State& rental, std::shared_ptr<RentalOrder> order, OnDone onDone)
     : RentalLayer(app, "LayerOrderMath", nullptr),
       rental_(rental),
       order_(std::move(order)),
@@ -32,146 +41,166 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
   onClose_ = [o = order_, onDone] {
     if (onDone) onDone(o);
   };
-  const Layout L = uikit::layoutOf(app);
-  const double cw = L.getContentW(), x0 = L.getContentX();
   makeBg(app, *this, boxW, boxH, "white", 1);
+  buildRows();
+  buildCountRow();
+  buildSlides();
+  buildBars();
+  setBar();
+  showStart();
+  setBar();
+}
 
-  // The two input rows: height on top, width below; each under its bar until opened.
-  struct RowSpec {
-    Row row;
-    double y;
-    const char* bar;
-    const char* metresHint;
-    int m, cm;
-  };
+void LayerOrderMath::buildRows() {
+  // Height on top, width below; each under its bar until opened.
   const RowSpec rows[] = {{Row::Height, kTop, "--- Высота ---", "M", HM, HCM},
                           {Row::Width, kTop + kRowH + kGap, "--- Длина ---", "М", WM, WCM}};
-  const auto& dims = rental.dimensions;
-  for (const auto& r : rows) {
-    const int ri = r.row == Row::Width ? 0 : 1;
-    const auto& typed = r.row == Row::Width ? dims.w : dims.h;
-    double x = x0;
-    auto addBtn = [&](const char* label, Step s, const std::string& name) {
-      auto& b = insert(std::make_unique<Button>(
-                           app, Value(label), 100, kRowH, "simpleBtnSmall",
-                           eng::live(this, [row = r.row, s](LayerOrderMath& l, const Value&) { l.step(row, s); })),
-                       name);
-      b.x = x;
-      b.y = r.y;
-      b.isVisible = false;
-      x += 100;
-      rowParts_[ri].push_back(&b);
-    };
-    const std::string tag = ri == 0 ? "w" : "h";
-    addBtn("-", Step::Minus, "bMinus_" + tag);
-    auto field = [&](int slot, const std::string& text, double w, const char* hint, const char* align) {
-      FieldOptions o;
-      o.inputType = "number";
-      o.align = align;
-      o.name = std::string(slot == WM ? "wm" : slot == WCM ? "wcm" : slot == HM ? "hm" : "hcm");
-      o.owner = this;
-      o.listener = eng::live(this, [](LayerOrderMath& l, const eng::FieldEvent& e, const std::string& phase) {
-        if (!e.target) return;
-        if (phase == "began") {
-          if (e.target->text() == "0") e.target->setText("");
-          ++l.editing_;
-          if (l.closeKb_) l.closeKb_->isVisible = true;
-        } else {
-          if (e.target->text().empty()) e.target->setText("0");
-          if (l.editing_ > 0) --l.editing_;
-          if (l.closeKb_ && l.editing_ == 0) l.closeKb_->isVisible = false;
-        }
-      });
-      auto& f = TextField(app, Value(text), w, kRowH, 100, hint, o);
-      f.x = x;
-      f.y = r.y;
-      f.isVisible = false;
-      fields_[slot] = &f;
-      x += w;
-    };
-    field(r.m, typed[0], cw / 2 - 100, r.metresHint, "right");
-    auto& div = insert(makeRect(4, kRowH * 0.6), "div_" + tag);
-    div.x = x - 2;
-    div.y = r.y + kRowH * 0.2;
-    div.isVisible = false;
-    rowParts_[ri].push_back(&div);
-    field(r.cm, typed[1], cw / 2 - 200, "СМ", "left");
-    addBtn("※", Step::Round, "bRound_" + tag);
-    addBtn("+", Step::Plus, "bPlus_" + tag);
-    auto& bar = insert(
-        std::make_unique<TextBar>(app, cw, kRowH, Value(r.bar), "mainHeader", "mainHeaderBgColorBasket"),
-        "bar_" + tag);
-    bar.x = x0;
-    bar.y = r.y;
-    bar.onTap = eng::live(this, [row = r.row](LayerOrderMath& l, const eng::TapEvent&) {
-      l.openRow(row, true);
-      return true;
-    });
-    bars_[ri] = &bar;
-  }
+  for (const auto& r : rows) buildRow(r);
+}
 
-  // The count row with the keyboard's close button at its right end.
-  const double countY = kTop + 2 * (kRowH + kGap);
+void LayerOrderMath::buildRow(const RowSpec& r) {
+  const Layout L = uikit::layoutOf(app_);
+  const double cw = L.getContentW(), x0 = L.getContentX();
+  const int ri = r.row == Row::Width ? 0 : 1;
+  const auto& typed = r.row == Row::Width ? rental_.dimensions.w : rental_.dimensions.h;
+  const std::string tag = ri == 0 ? "w" : "h";
+  double x = x0;
+  x = addStepButton(r, "-", Step::Minus, "bMinus_" + tag, x);
+  x = addSizeField(r, r.m, typed[0], x, cw / 2 - 100, r.metresHint, "right");
+  auto& div = insert(makeRect(4, kRowH * 0.6), "div_" + tag);
+  div.x = x - 2;
+  div.y = r.y + kRowH * 0.2;
+  div.isVisible = false;
+  rowParts_[ri].push_back(&div);
+  x = addSizeField(r, r.cm, typed[1], x, cw / 2 - 200, "СМ", "left");
+  x = addStepButton(r, "※", Step::Round, "bRound_" + tag, x);
+  addStepButton(r, "+", Step::Plus, "bPlus_" + tag, x);
+  auto& bar = insert(
+      std::make_unique<TextBar>(app_, cw, kRowH, Value(r.bar), "mainHeader", "mainHeaderBgColorBasket"),
+      "bar_" + tag);
+  bar.x = x0;
+  bar.y = r.y;
+  bar.onTap = eng::live(this, [row = r.row](LayerOrderMath& l, const eng::TapEvent&) {
+    l.openRow(row, true);
+    return true;
+  });
+  bars_[ri] = &bar;
+}
+
+double LayerOrderMath::addStepButton(const RowSpec& r, const char* label, Step s, const std::string& name,
+                                     double x) {
+  auto& b =
+      insert(std::make_unique<Button>(
+                 app_, Value(label), 100, kRowH, "simpleBtnSmall",
+                 eng::live(this, [row = r.row, s](LayerOrderMath& l, const Value&) { l.step(row, s); })),
+             name);
+  b.x = x;
+  b.y = r.y;
+  b.isVisible = false;
+  rowParts_[r.row == Row::Width ? 0 : 1].push_back(&b);
+  return x + 100;
+}
+
+double LayerOrderMath::addSizeField(const RowSpec& r, int slot, const std::string& text, double x, double w,
+                                    const char* hint, const char* align) {
+  FieldOptions o;
+  o.inputType = "number";
+  o.align = align;
+  o.name = std::string(slot == WM ? "wm" : slot == WCM ? "wcm" : slot == HM ? "hm" : "hcm");
+  o.owner = this;
+  o.listener = eng::live(this, [](LayerOrderMath& l, const eng::FieldEvent& e, const std::string& phase) {
+    if (!e.target) return;
+    if (phase == "began") {
+      if (e.target->text() == "0") e.target->setText("");
+      ++l.editing_;
+      if (l.closeKb_) l.closeKb_->isVisible = true;
+    } else {
+      if (e.target->text().empty()) e.target->setText("0");
+      if (l.editing_ > 0) --l.editing_;
+      if (l.closeKb_ && l.editing_ == 0) l.closeKb_->isVisible = false;
+    }
+  });
+  auto& f = TextField(app_, Value(text), w, kRowH, 100, hint, o);
+  f.x = x;
+  f.y = r.y;
+  f.isVisible = false;
+  fields_[slot] = &f;
+  return x + w;
+}
+
+void LayerOrderMath::buildCountRow() {
+  // The keyboard's close button stands at its right end.
+  const Layout L = uikit::layoutOf(app_);
+  const double cw = L.getContentW(), x0 = L.getContentX();
   countBtn_ =
-      &insert(std::make_unique<Button>(app, Value("РАССЧИТАТЬ"), cw, kCountH, "buttonCount",
+      &insert(std::make_unique<Button>(app_, Value("РАССЧИТАТЬ"), cw, kCountH, "buttonCount",
                                        eng::live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
               "bCount");
   refreshBtn_ =
-      &insert(std::make_unique<Button>(app, Value("ОБНОВИТЬ"), cw, kCountH, "buttonCountRed",
+      &insert(std::make_unique<Button>(app_, Value("ОБНОВИТЬ"), cw, kCountH, "buttonCountRed",
                                        eng::live(this, [](LayerOrderMath& l, const Value&) { l.count(); })),
               "bRefresh");
   for (Button* b : {countBtn_, refreshBtn_}) {
     b->x = x0;
-    b->y = countY;
+    b->y = kCountY;
   }
   refreshBtn_->isVisible = false;
-  closeKb_ = &insert(
-      std::make_unique<Button>(
-          app, Value("Х"), 150, 150, "buttonCountClose",
-          eng::live(this, [](LayerOrderMath& l, const Value&) { l.app_.rt.native.keyboard().setFocus(nullptr); })),
-      "bCloseKb");
+  closeKb_ = &insert(std::make_unique<Button>(app_, Value("Х"), 150, 150, "buttonCountClose",
+                                              eng::live(this,
+                                                        [](LayerOrderMath& l, const Value&) {
+                                                          l.app_.rt.native.keyboard().setFocus(nullptr);
+                                                        })),
+                     "bCloseKb");
   closeKb_->x = x0 + cw - 150;
-  closeKb_->y = countY;
+  closeKb_->y = kCountY;
   closeKb_->isVisible = false;
+}
 
-  // The sets as slides, one card each, and "+" at the right edge of the slides.
-  const double slidesY = countY + kCountH + kGap;
-  const double slidesH = boxH - buttomBottomH - kGap - slidesY;
+void LayerOrderMath::buildSlides() {
+  // One card a set, and "+" at the right edge of the slides.
+  const Layout L = uikit::layoutOf(app_);
+  const double cw = L.getContentW(), x0 = L.getContentX();
+  const double slidesH = boxH - buttomBottomH - kGap - kSlidesY;
   slides_ =
-      &insert(std::make_unique<SlideCont>(app, cw, slidesH, "lobbyText", "roundMarkerBgColor",
+      &insert(std::make_unique<SlideCont>(app_, cw, slidesH, "lobbyText", "roundMarkerBgColor",
                                           eng::live(this, [](LayerOrderMath& l, const std::string& action,
-                                                        int position) { l.onSlide(action, position); })),
+                                                             int position) { l.onSlide(action, position); })),
               "slides");
   slides_->x = x0;
-  slides_->y = slidesY;
+  slides_->y = kSlidesY;
   auto& plus = insert(
-      std::make_unique<TextCircle>(app, 100, Value("+"), "textCircleText", "roundMarkerBgColor"), "bAddSet");
+      std::make_unique<TextCircle>(app_, 100, Value("+"), "textCircleText", "roundMarkerBgColor"), "bAddSet");
   plus.bg().onTap = eng::live(this, [](LayerOrderMath& l, const eng::TapEvent&) {
     l.plus();
     return true;
   });
   // On the card, clear of its right edge.
   plus.x = x0 + cw - 200 - kGap;
-  plus.y = slidesY + (slidesH - 200) / 2;
+  plus.y = kSlidesY + (slidesH - 200) / 2;
   plus_ = &plus;
+}
 
+void LayerOrderMath::buildBars() {
+  // One bar a case, setBar shows the one that fits.
   auto back = eng::live(this, [](LayerOrderMath& l, const Value&) { l.remove(); });
   auto est = eng::live(this, [](LayerOrderMath& l, const Value&) { l.estimate(); });
   auto del = eng::live(this, [](LayerOrderMath& l, const Value&) { l.deleteSet(); });
-  bars3_[0] = &bottomBar(app, *this, {{"<", 1, "backBtn", back, "bBack"}}, "bar1");
+  bars3_[0] = &bottomBar(app_, *this, {{"<", 1, "backBtn", back, "bBack"}}, "bar1");
   bars3_[1] = &bottomBar(
-      app, *this, {{"<", 0.5, "backBtn", back, "bBack"}, {"Смета", 0.5, "backBtnBright", est, "bEstimate"}},
+      app_, *this, {{"<", 0.5, "backBtn", back, "bBack"}, {"Смета", 0.5, "backBtnBright", est, "bEstimate"}},
       "bar2");
-  bars3_[2] = &bottomBar(app, *this,
+  bars3_[2] = &bottomBar(app_, *this,
                          {{"<", 0.4, "backBtn", back, "bBack"},
                           {"Х", 0.2, "backBtnActive", del, "bDel"},
                           {"Смета", 0.4, "backBtnBright", est, "bEstimate"}},
                          "bar3");
-  setBar();
+}
+
+void LayerOrderMath::showStart() {
   if (isNew_) {
     slides_->add(Value(kFirstSlide));
     showSlides(false);
-    if (dims.touched) {
+    if (rental_.dimensions.touched) {
       openRow(Row::Width, true);
       openRow(Row::Height, true);
     }
@@ -184,7 +213,6 @@ LayerOrderMath::LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalO
     setCountLabel(true);
     showSlides(!order_->sets.empty());
   }
-  setBar();
 }
 
 std::vector<std::string> LayerOrderMath::cards() const {

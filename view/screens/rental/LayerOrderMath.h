@@ -30,7 +30,7 @@ class LayerOrderMath : public RentalLayer {
  public:
   using OnDone = std::function<void(std::shared_ptr<RentalOrder>)>;
   // order: null for a new order.
-  LayerOrderMath(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, OnDone onDone);
+  LayerOrderMath(App& app, State& rental, std::shared_ptr<RentalOrder> order, OnDone onDone);
 
   const std::shared_ptr<RentalOrder>& order() const { return order_; }
   bool isNewOrder() const { return isNew_; }
@@ -53,6 +53,21 @@ class LayerOrderMath : public RentalLayer {
   void beforeClose() override { showFields(false); }
 
  private:
+  struct RowSpec;
+  // The build steps, in the order of the display tree.
+  void buildRows();
+  void buildRow(const RowSpec& r);
+  // Each answers the x after what it placed.
+  double addStepButton(const RowSpec& r, const char* label, Step s, const std::string& name, double x);
+  double addSizeField(const RowSpec& r, int slot, const std::string& text, double x, double w,
+                      const char* hint, const char* align);
+  void buildCountRow();
+  void buildSlides();
+  void buildBars();
+  // The rows, slides and count label the layer opens with: the last sizes
+  // for a new order, the sets of one to edit.
+  void showStart();
+
   SizeFields fields() const;
   void fill(const RentalSet& s);
   void storeDimensions();
@@ -62,7 +77,7 @@ class LayerOrderMath : public RentalLayer {
   void showSlides(bool on);
   void onSlide(const std::string& action, int position);
 
-  Rental& rental_;
+  State& rental_;
   std::shared_ptr<RentalOrder> order_;
   bool isNew_;
   size_t cur_ = 1;

@@ -1,7 +1,7 @@
 #include "view/screens/rental/LayerOrderPrice.h"
 
 #include "run/App.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/screens/rental/RentalKit.h"
 #include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
@@ -21,7 +21,7 @@ std::optional<double> typedNumber(std::string t) {
 
 }  // namespace
 
-LayerOrderPrice::LayerOrderPrice(App& app, Rental& rental, std::shared_ptr<RentalEstimate> estimate,
+LayerOrderPrice::LayerOrderPrice(App& app, State& rental, std::shared_ptr<RentalEstimate> estimate,
                                  double alpha, const std::string& colorId,
                                  std::function<void(const PriceResult&)> onDone)
     : RentalLayer(app, "LayerOrderPrice", nullptr), est_(std::move(estimate)), onDone_(std::move(onDone)) {

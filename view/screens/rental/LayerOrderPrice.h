@@ -22,7 +22,7 @@ struct PriceResult {
 
 class LayerOrderPrice : public RentalLayer {
  public:
-  LayerOrderPrice(App& app, Rental& rental, std::shared_ptr<RentalEstimate> estimate, double alpha,
+  LayerOrderPrice(App& app, State& rental, std::shared_ptr<RentalEstimate> estimate, double alpha,
                   const std::string& colorId, std::function<void(const PriceResult&)> onDone);
 
   void calculate();

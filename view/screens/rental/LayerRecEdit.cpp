@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/screens/rental/RentalKit.h"
 #include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
@@ -13,7 +13,7 @@
 
 namespace app::rental {
 
-LayerRecEdit::LayerRecEdit(App& app, Rental& rental, ItemEntry entry, std::string mode, double,
+LayerRecEdit::LayerRecEdit(App& app, State& rental, ItemEntry entry, std::string mode, double,
                            const std::string& colorId, OnDone onDone)
     : ModalLayer(app, "LayerRecEdit"), entry_(entry), mode_(std::move(mode)), onDone_(std::move(onDone)) {
   const Layout L = uikit::layoutOf(app);

@@ -17,12 +17,12 @@ class ScrollBox;
 
 namespace app::rental {
 
-class Rental;
+class State;
 
 class LayerRecEdit : public ModalLayer {
  public:
   using OnDone = std::function<void(const std::string& mode, const ItemEntry& entry)>;
-  LayerRecEdit(App& app, Rental& rental, ItemEntry entry, std::string mode, double alpha,
+  LayerRecEdit(App& app, State& rental, ItemEntry entry, std::string mode, double alpha,
                const std::string& colorId, OnDone onDone);
 
   void pick(long long id);

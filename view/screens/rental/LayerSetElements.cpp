@@ -3,7 +3,7 @@
 #include "engine/anim/Easing.h"
 #include "engine/host/Runtime.h"
 #include "run/App.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "engine/core/Lifetime.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button2.h"
@@ -23,7 +23,7 @@ std::string LayerSetElements::headerText(const RentalSet& s) {
   return std::to_string(s.hCount) + " х " + std::to_string(s.wCount) + " (" + std::to_string(pieces) + "эл)";
 }
 
-LayerSetElements::LayerSetElements(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, size_t first,
+LayerSetElements::LayerSetElements(App& app, State& rental, std::shared_ptr<RentalOrder> order, size_t first,
                                    OnClose onClose)
     : RentalLayer(app, "LayerSetElements", nullptr), rental_(rental), order_(std::move(order)) {
   onClose_ = [o = order_, onClose] {

@@ -23,7 +23,7 @@ class LayerSetElements : public RentalLayer {
  public:
   using OnClose = std::function<void(std::shared_ptr<RentalOrder>)>;
   // first: the set shown first, from 1.
-  LayerSetElements(App& app, Rental& rental, std::shared_ptr<RentalOrder> order, size_t first,
+  LayerSetElements(App& app, State& rental, std::shared_ptr<RentalOrder> order, size_t first,
                    OnClose onClose);
 
   size_t current() const { return cur_; }  // from 1
@@ -40,7 +40,7 @@ class LayerSetElements : public RentalLayer {
 
  private:
   void writeHeader();
-  Rental& rental_;
+  State& rental_;
   std::shared_ptr<RentalOrder> order_;
   size_t cur_ = 1;
   TextBar* header_ = nullptr;

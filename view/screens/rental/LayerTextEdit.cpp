@@ -8,7 +8,7 @@
 
 namespace app::rental {
 
-LayerTextEdit::LayerTextEdit(App& app, Rental&, RentalElement& element, double alpha,
+LayerTextEdit::LayerTextEdit(App& app, State&, RentalElement& element, double alpha,
                              const std::string& colorId, std::function<void(RentalElement&)> onDone)
     : ModalLayer(app, "LayerTextEdit"), element_(element), onDone_(std::move(onDone)) {
   const Layout L = uikit::layoutOf(app);

@@ -12,11 +12,11 @@
 
 namespace app::rental {
 
-class Rental;
+class State;
 
 class LayerTextEdit : public ModalLayer {
  public:
-  LayerTextEdit(App& app, Rental& rental, RentalElement& element, double alpha, const std::string& colorId,
+  LayerTextEdit(App& app, State& rental, RentalElement& element, double alpha, const std::string& colorId,
                 std::function<void(RentalElement&)> onDone);
 
   void ok();

@@ -1,7 +1,7 @@
 #include "view/screens/rental/RentalKit.h"
 
+#include "model/rental/State.h"
 #include "run/Navigation.h"
-#include "model/rental/Rental.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/Button2.h"
@@ -25,24 +25,7 @@ void centreColumn(const Layout& L, const std::vector<eng::DisplayObject*>& rows,
   }
 }
 
-eng::Group& bottomBar(App& app, eng::Group& parent, const std::vector<BarButton>& buttons,
-                      const std::string& name) {
-  const Layout L = uikit::layoutOf(app);
-  auto& bar = parent.insert(std::make_unique<eng::Group>(), name);
-  double x = 0;
-  for (const auto& b : buttons) {
-    const double w = L.getScreenW() * b.share;
-    auto& btn =
-        bar.insert(std::make_unique<Button>(app, Value(b.label), w, buttomBottomH, b.styleId, b.action),
-                   b.name.empty() ? uniqueChildName(bar, "btn") : b.name);
-    btn.x = x;
-    x += w;
-  }
-  bar.y = L.getScreenH() - buttomBottomH;
-  return bar;
-}
-
-std::unique_ptr<Button2> elementRow(App& app, Rental& rental, const ItemEntry& e, double width,
+std::unique_ptr<Button2> elementRow(App& app, State& rental, const ItemEntry& e, double width,
                                     Action action) {
   return std::make_unique<Button2>(app, Value(elementName(rental.LESA(), e.id)), Value(e.count), width, 160,
                                    "buttonListSmall", std::move(action), Value(e.id));

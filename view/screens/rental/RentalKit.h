@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the rental screens and layers share: the bottom bar of buttons, the
-// element rows, and the rental layers' close (no fade in, 400 ms out).
+// Pieces the rental screens and layers share: the element rows and the
+// rental layers' close (no fade in, 400 ms out).
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "main/Value.h"
 #include "view/ui/Action.h"
 #include "view/ui/layer/ModalLayer.h"
+#include "view/ui/panel/BottomBar.h"
 
 namespace eng {
 class DisplayObject;
@@ -23,32 +24,20 @@ class Button2;
 
 namespace app::rental {
 
-class Rental;
+class State;
 struct ItemEntry;
 
 inline constexpr double kRentalFadeOut = 400;
 // A save whose file could not be written.
 inline constexpr const char* kSaveFailed = "Заказ не сохранён: файл заказов недоступен";
 
-struct BarButton {
-  std::string label;
-  double share;  // of the screen width
-  std::string styleId;
-  Action action;
-  std::string name;
-};
 // An action that opens the screen.
 Action goTo(App& app, const std::string& id);
 // Rows of one height, 10 apart, centred in the space above the bottom bar.
 void centreColumn(const Layout& L, const std::vector<eng::DisplayObject*>& rows, double rowH);
 
-// A row of buttons across the screen at its foot, 150 high, named as given.
-eng::Group& bottomBar(App& app, eng::Group& parent, const std::vector<BarButton>& buttons,
-                      const std::string& name = "bottomBar");
-
 // An element row: the element's name with the count at the right.
-std::unique_ptr<Button2> elementRow(App& app, Rental& rental, const ItemEntry& e, double width,
-                                    Action action);
+std::unique_ptr<Button2> elementRow(App& app, State& rental, const ItemEntry& e, double width, Action action);
 
 // The base of the rental layers: opens without a fade and fades out in
 // 400 ms (at once with `immediate`); the callback runs after it has gone,

@@ -4,7 +4,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "run/App.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/screens/rental/count.h"
 #include "view/screens/rental/editSection.h"
 #include "view/screens/rental/orders.h"
@@ -15,7 +15,7 @@
 namespace app::rental {
 
 void registerRentalScreens(eng::SceneManager& scenes, App& app) {
-  Rental* rental = app.rental.get();
+  State* rental = app.rental.get();
   App* a = &app;
   scenes.add("count", [a, rental] { return std::make_unique<CountScreen>(*a, *rental); });
   scenes.add("orders", [a, rental] { return std::make_unique<Orders>(*a, *rental); });

@@ -8,6 +8,8 @@ namespace app::rental {
 
 void CountScreen::create(eng::Group&, const nlohmann::json&) {
   App* a = &app_;
+  // Weak: the calculator calls back also after it has gone (its close), and the
+  // screen must still be left then.
   auto holder = std::make_shared<eng::Weak<LayerOrderMath>>();
   auto& win = openLayer<LayerOrderMath>(app_, rental_, nullptr, [a, holder](std::shared_ptr<RentalOrder>) {
     if (auto* w = holder->get()) w->remove(false, true);

@@ -11,12 +11,12 @@ class App;
 
 namespace app::rental {
 
-class Rental;
+class State;
 class LayerOrderMath;
 
 class CountScreen : public eng::Scene {
  public:
-  CountScreen(App& app, Rental& rental) : app_(app), rental_(rental) {}
+  CountScreen(App& app, State& rental) : app_(app), rental_(rental) {}
   void create(eng::Group& view, const nlohmann::json& params) override;
   void destroy() override;
 
@@ -24,7 +24,7 @@ class CountScreen : public eng::Scene {
 
  private:
   App& app_;
-  Rental& rental_;
+  State& rental_;
   eng::Weak<LayerOrderMath> win_;
 };
 

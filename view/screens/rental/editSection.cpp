@@ -4,7 +4,7 @@
 
 #include "run/App.h"
 #include "run/Navigation.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/screens/rental/LayerRecEdit.h"
 #include "view/screens/rental/RentalKit.h"
 #include "engine/core/Lifetime.h"

@@ -16,13 +16,13 @@ class ScrollBox;
 
 namespace app::rental {
 
-class Rental;
+class State;
 
 // "editSection" and "editOrder": the entries of sections[curArrayId]. Each
 // row stands for its own entry (its place in `items`), whatever its id.
 class EditSection : public eng::Scene {
  public:
-  EditSection(App& app, Rental& rental) : app_(app), rental_(rental) {}
+  EditSection(App& app, State& rental) : app_(app), rental_(rental) {}
   void create(eng::Group& view, const nlohmann::json& params) override;
 
   void addEntry(const ItemEntry& e);
@@ -34,7 +34,7 @@ class EditSection : public eng::Scene {
   std::string rowText(const ItemEntry& e, const std::string& rowId) const;
   void addRow(const ItemEntry& e);
   App& app_;
-  Rental& rental_;
+  State& rental_;
   std::string key_;
   eng::Weak<ScrollBox> list_;
   std::vector<std::string> rowIds_;  // parallel to the kind's items

@@ -2,7 +2,7 @@
 
 #include "run/App.h"
 #include "run/Navigation.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "model/rental/StatusLine.h"
 #include "view/screens/rental/LayerOrderMath.h"
 #include "view/screens/rental/RentalKit.h"
@@ -60,6 +60,7 @@ void Orders::layRows() {
 }
 
 void Orders::open(const std::shared_ptr<RentalOrder>& order) {
+  // Weak: the calculator calls back also after it has gone (its close).
   auto holder = std::make_shared<eng::Weak<LayerOrderMath>>();
   auto& calc = openLayer<LayerOrderMath>(app_, rental_, order,
                                          eng::live(this, [holder](Orders& s, std::shared_ptr<RentalOrder> o) {

@@ -18,12 +18,12 @@ class ScrollBox;
 
 namespace app::rental {
 
-class Rental;
+class State;
 class LayerOrderMath;
 
 class Orders : public eng::Scene {
  public:
-  Orders(App& app, Rental& rental) : app_(app), rental_(rental) {}
+  Orders(App& app, State& rental) : app_(app), rental_(rental) {}
   void create(eng::Group& view, const nlohmann::json& params) override;
   void destroy() override;
 
@@ -42,7 +42,7 @@ class Orders : public eng::Scene {
   void rewrite(const std::shared_ptr<RentalOrder>& order);
 
   App& app_;
-  Rental& rental_;
+  State& rental_;
   std::vector<std::shared_ptr<RentalOrder>> orders_;  // oldest first, as the file holds them
   eng::Weak<ScrollBox> scroll_;
   eng::Weak<LayerOrderMath> calc_;

@@ -1,7 +1,7 @@
 #include "view/screens/rental/prices.h"
 
 #include "run/App.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/screens/rental/LayerTextEdit.h"
 #include "view/screens/rental/RentalKit.h"
 #include "engine/core/Lifetime.h"
@@ -24,7 +24,7 @@ void Prices::create(eng::Group& view, const nlohmann::json&) {
       if (pos > static_cast<long long>(lesa.size())) return;
       s.rental_.curArrayId = pos;
       App& app = s.app_;
-      Rental& rental = s.rental_;
+      State& rental = s.rental_;
       auto relabel = eng::live(&s, [](Prices& p, RentalElement& e) { p.relabel(e.id); });
       openLayer<LayerTextEdit>(app, rental, lesa[static_cast<size_t>(pos - 1)], 1.0, "white",
                                [&rental, relabel](RentalElement& e) {

@@ -16,18 +16,18 @@ class ScrollBox;
 
 namespace app::rental {
 
-class Rental;
+class State;
 
 class Prices : public eng::Scene {
  public:
-  Prices(App& app, Rental& rental) : app_(app), rental_(rental) {}
+  Prices(App& app, State& rental) : app_(app), rental_(rental) {}
   void create(eng::Group& view, const nlohmann::json& params) override;
   // The row of element id shows its element again.
   void relabel(long long id);
 
  private:
   App& app_;
-  Rental& rental_;
+  State& rental_;
   eng::Weak<ScrollBox> list_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "run/App.h"
 #include "run/Navigation.h"
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 #include "view/screens/rental/RentalKit.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button2.h"
@@ -17,7 +17,7 @@ void SectionsScreen::create(eng::Group& view, const nlohmann::json&) {
     const double H = L.getScreenH();
     const double h = (H - buttomBottomH - 2 * H / 10) / static_cast<double>(kinds.size());
     for (const auto& [key, kind] : kinds) {
-      Rental* r = &rental_;
+      State* r = &rental_;
       App* a = &app_;
       std::string k = key;
       rows.push_back(&view.insert(std::make_unique<Button2>(app_, Value(kind.name), Value(kind.items.size()),

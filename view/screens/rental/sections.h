@@ -15,16 +15,16 @@ class App;
 
 namespace app::rental {
 
-class Rental;
+class State;
 
 class SectionsScreen : public eng::Scene {
  public:
-  SectionsScreen(App& app, Rental& rental) : app_(app), rental_(rental) {}
+  SectionsScreen(App& app, State& rental) : app_(app), rental_(rental) {}
   void create(eng::Group& view, const nlohmann::json& params) override;
 
  private:
   App& app_;
-  Rental& rental_;
+  State& rental_;
 };
 
 }  // namespace app::rental

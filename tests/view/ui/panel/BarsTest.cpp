@@ -1,10 +1,12 @@
-// The two-button bars, the corner back button, the share bar, the sound bar
-// and the round marker.
+// The two-button bars, the bottom bar, the corner back button, the share bar,
+// the sound bar and the round marker.
 #include <gtest/gtest.h>
 
 #include "tests/view/ui/ComponentTest.h"
+#include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/panel/BackCorner.h"
+#include "view/ui/panel/BottomBar.h"
 #include "view/ui/panel/ScrollFade.h"
 #include "view/ui/panel/ShareControls.h"
 #include "view/ui/panel/SoundBar.h"
@@ -57,6 +59,41 @@ TEST_F(BarsTest, OkCancelSplitsTheWidthInHalves) {
   run.tapOn(b.ok_btn().bg());
   run.tapOn(b.cancel_btn().bg());
   EXPECT_EQ(calls, std::vector<std::string>{"cancel:1"});
+}
+
+TEST_F(BarsTest, BottomBarButtonsAbutAcrossTheFootOfTheScreen) {
+  const Layout L = uikit::layoutOf(app);
+  const double W = L.getScreenW(), H = L.getScreenH();
+  auto& holder = put(std::make_unique<eng::Group>());
+  auto& bar = bottomBar(app, holder,
+                        {{"<", 0.4, "backBtn", record("a"), "bA"},
+                         {"Х", 0.2, "backBtnActive", record("b"), ""},
+                         {"OK", 0.4, "backBtnBright", record("c"), "bC"}});
+  EXPECT_EQ(holder.find("bottomBar"), &bar);
+  EXPECT_NE(bar.find("bA"), nullptr);
+  EXPECT_NE(bar.find("bC"), nullptr);
+  EXPECT_EQ(bar.numChildren(), 3) << "the unnamed button gets a name of its own";
+  // Just inside each edge of each button, on its top and bottom rows.
+  const struct {
+    double x;
+    const char* tag;
+  } cases[] = {{1, "a"},           {0.4 * W - 1, "a"}, {0.4 * W + 1, "b"},
+               {0.6 * W - 1, "b"}, {0.6 * W + 1, "c"}, {W - 1, "c"}};
+  for (double y : {H - buttomBottomH + 1, H - 1})
+    for (const auto& c : cases) {
+      calls.clear();
+      run.rt->input.tap(c.x, y);
+      EXPECT_EQ(calls, std::vector<std::string>{std::string(c.tag) + ":"}) << "x " << c.x << ", y " << y;
+    }
+  calls.clear();
+  run.rt->input.tap(W / 2, H - buttomBottomH - 1);
+  EXPECT_TRUE(calls.empty()) << "nothing of the bar above its top";
+  // Any button follows on, built at the bar's height.
+  auto& more = bar.add(100, "pic", [&](double w, double h) {
+    return std::make_unique<Button>(app, Value("+"), w, h, "backBtn", record("d"));
+  });
+  EXPECT_DOUBLE_EQ(more.x, W);
+  EXPECT_DOUBLE_EQ(more.buttonHeight(), buttomBottomH);
 }
 
 TEST_F(BarsTest, BackCornerPlatesLieOverTheButtonAndLetTapsThrough) {

@@ -1,4 +1,4 @@
-#include "model/rental/Rental.h"
+#include "model/rental/State.h"
 
 #include "main/RunContext.h"
 
@@ -12,16 +12,16 @@ RentalSettings RentalSettings::fromSettings(const nlohmann::json& raw) {
   return s;
 }
 
-Rental::Rental(RunContext& c, const LoadSave& saver)
+State::State(RunContext& c, const LoadSave& saver)
     : ctx(c), settings(RentalSettings::fromSettings(c.settings.raw)), saver_(saver) {}
-Rental::~Rental() = default;
+State::~State() = default;
 
-RentalTables& Rental::tables() {
+RentalTables& State::tables() {
   if (!tables_) tables_ = std::make_unique<RentalTables>(ctx.env, saver_);
   return *tables_;
 }
 
-RentalStore& Rental::RENTAL_ORDERS() {
+RentalStore& State::RENTAL_ORDERS() {
   if (!store_) store_ = std::make_unique<RentalStore>(ctx.env, saver_);
   return *store_;
 }

@@ -24,11 +24,11 @@ struct RentalSettings {
   static RentalSettings fromSettings(const nlohmann::json& raw);
 };
 
-class Rental {
+class State {
  public:
   // `saver` is the run's file store; it outlives the state.
-  Rental(RunContext& ctx, const LoadSave& saver);
-  ~Rental();
+  State(RunContext& ctx, const LoadSave& saver);
+  ~State();
 
   RunContext& ctx;
   RentalSettings settings;
