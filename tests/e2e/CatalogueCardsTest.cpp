@@ -6,7 +6,7 @@
 #include <set>
 
 #include "model/catalogue/JsonData.h"
-#include "model/catalogue/Orders.h"
+#include "model/catalogue/Basket.h"
 #include "tests/e2e/CatalogueRun.h"
 #include "tests/support/Files.h"
 #include "tools/peer-common/PeerRequest.h"

@@ -10,7 +10,7 @@
 #include "main/Layout.h"
 #include "run/Navigation.h"
 #include "run/Request.h"
-#include "model/catalogue/Orders.h"
+#include "model/catalogue/Basket.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/ButtonPic.h"
@@ -71,9 +71,8 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
            "header", true, 0);
 
   auto saved = settingsDb(app_);
-  auto token = lifeToken();
-  auto listener = [this, token](const eng::FieldEvent& e) {
-    if (token.expired()) return;
+  auto token = lifeToken();  // the bottom bar's taps check it
+  auto listener = eng::whileAlive(*this, [this](const eng::FieldEvent& e) {
     using P = eng::FieldEvent::Phase;
     if (e.phase == P::Began) {
       // The lower fields go above the keyboard; a tap beside them takes it away.
@@ -84,7 +83,7 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
       if (lift_->targ()) lift_->hide();
       checkFields();
     }
-  };
+  });
   auto field = [&](const char* placeholder, const char* type, const char* key, eng::Weak<FormField>& slot,
                    const char* fieldName) {
     auto& f = *list.add(std::make_unique<FormField>(app_, cw, listener, type, "left", placeholder), fieldName,
@@ -186,7 +185,8 @@ void CheckoutScreen::send() {
   const double total = app_.catalogue->orders->getTotal();
   auto token = lifeToken();
   App* a = &app_;
-  // The run's sender: the order goes even when the user leaves at once.
+  // The run's sender: the order goes even when the user leaves at once, and
+  // its answer is told then too, so the screen's life is checked inside.
   runMailer(app_).sendMail(mailSubject(name, address, total),
                            mailBody(name, phone, address, total, app_.catalogue->orders->getHTML()),
                            [this, a, token](const std::string& reply) {
@@ -220,6 +220,7 @@ void CheckoutScreen::sent(const std::string& reply) {
   }
   if (reply == "403" || reply == kNetworkError) {
     showFields(false);
+    // The veil is the run's: it lifts also when the screen has gone meanwhile.
     auto token = lifeToken();
     if (app_.blockScreen)
       app_.blockScreen->noConnectScreen([this, a, token] {
