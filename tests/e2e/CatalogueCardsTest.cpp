@@ -387,5 +387,35 @@ TEST(GoodCard, ACardClosedWhileItsPhotoUploadsTouchesNothing) {
   EXPECT_EQ(served(run, "rec12")["icon"][0], "rec12.jpg");
 }
 
+// The deletion alert outlives its card: answered once the card has gone, it deletes nothing.
+TEST(AdminCards, ADeletionConfirmedAfterTheCardWentDeletesNothing) {
+  struct Case {
+    const char* layer;
+    const char* id;
+    std::vector<std::string> open;
+  };
+  const Case cases[] = {
+      {"ObjectInfo",
+       "rec12",
+       {"open catalog", "wait 1500", "tap \"Супы\"", "wait 1200", "tap \"Солянка\"", "wait 1200",
+        "tap @overlay.ObjectInfo.naviBar.more", "wait 300", "tap @overlay.ObjectInfo.moreButtons.cross",
+        "wait 300"}},
+      {"CategoryInfo",
+       "rec2",
+       {"open catalog", "wait 1500", "tap \"Салаты\"", "wait 1200", "tap @sectionRow.infoFolder", "wait 800",
+        "tap @overlay.CategoryInfo.naviBar.cross", "wait 300"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layer);
+    CatalogueRun run(true);
+    ASSERT_TRUE(run.script(c.open));
+    ASSERT_TRUE(run.rt->native.alerts().top());
+    run.rt->stage.overlayLayer().find(c.layer)->removeSelf();
+    ASSERT_TRUE(run.script({"alert 1", "wait 1500"}));
+    EXPECT_FALSE(served(run, c.id).is_null());
+    for (const auto& n : run.notices()) EXPECT_EQ(n.find("удален"), std::string::npos) << n;
+  }
+}
+
 }  // namespace
 }  // namespace app::e2e
