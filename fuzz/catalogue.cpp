@@ -6,8 +6,8 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/SandboxRun.h"
-#include "model/catalogue/JsonData.h"
 #include "model/catalogue/Basket.h"
+#include "model/catalogue/JsonData.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "controller/db/Settings.h"
 #include "controller/file/LoadSave.h"
 #include "engine/host/Runtime.h"
-#include "main/RunContext.h"
 #include "main/Encoding.h"
 #include "main/Records.h"
+#include "main/RunContext.h"
 #include "model/catalogue/CatalogueSettings.h"
 #include "model/catalogue/itemObjects.h"
 

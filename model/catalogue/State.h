@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "model/catalogue/Basket.h"
 #include "model/catalogue/Connector.h"
 #include "model/catalogue/JsonData.h"
-#include "model/catalogue/Basket.h"
 
 namespace app::catalogue {
 

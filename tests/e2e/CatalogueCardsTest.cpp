@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <set>
 
-#include "model/catalogue/JsonData.h"
 #include "model/catalogue/Basket.h"
+#include "model/catalogue/JsonData.h"
 #include "tests/e2e/CatalogueRun.h"
 #include "tests/support/Files.h"
 #include "tools/peer-common/PeerRequest.h"
@@ -120,6 +120,19 @@ TEST_F(BasketCard, ChangedCountUpdatesTheRowAndTheTotal) {
   ASSERT_TRUE(run.script({"tap @overlay.ObjectInfo.naviBar.back", "wait 800",
                           "expect text \"5 x150 = 750 руб.\"", "expect text \"750 руб.\""}));
   EXPECT_EQ(run.app->catalogue->orders->records[0]->count, 5);
+}
+
+// The card outlives the basket screen: its changed count still goes into the
+// line, and no screen hears of it.
+TEST_F(BasketCard, ACountChangedAfterTheBasketWentStillGoesIntoTheLine) {
+  run.app->catalogue->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
+  ASSERT_TRUE(run.script({"open basket", "wait 800", "tap \"Цезарь\"", "wait 700",
+                          "tap @overlay.ObjectInfo.centralGroup.secondPanel.stepper.bPlus", "wait 200",
+                          "open catalog", "wait 1500"}));
+  ASSERT_TRUE(card(run));
+  ASSERT_TRUE(run.script({"tap @overlay.ObjectInfo.naviBar.back", "wait 800", "expect screen catalog"}));
+  EXPECT_FALSE(card(run));
+  EXPECT_EQ(run.app->catalogue->orders->records[0]->count, 3);
 }
 
 TEST_F(BasketCard, UnchangedCardLeavesRowAndTotal) {

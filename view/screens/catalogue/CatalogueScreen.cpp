@@ -137,8 +137,7 @@ void CatalogueScreen::loadCatalogue() {
     d = std::make_shared<JsonData>(app_, app_.catalogue->connector.get(), JsonData::kFile, onLoaded);
   } else {
     // Without a network and a local copy: the first-run veil, then again.
-    if (app_.blockScreen)
-      app_.blockScreen->welcomeScreen(eng::live(this, &CatalogueScreen::loadCatalogue));
+    if (app_.blockScreen) app_.blockScreen->welcomeScreen(eng::live(this, &CatalogueScreen::loadCatalogue));
     return;
   }
   *made = d;

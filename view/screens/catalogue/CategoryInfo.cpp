@@ -74,15 +74,12 @@ void CategoryInfo::naviBar() {
   const double W = L.getScreenW(), H = L.getScreenH();
   auto& bar = uikit::add(*this, std::make_unique<eng::Group>(), "naviBar");
   bar.y = H - buttomBottomH;
-  uikit::add(bar,
-             std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH,
-                                         eng::live(this,
-                                                   [](CategoryInfo& c, const Value&) {
-                                                     if (c.isClosing()) return;
-                                                     c.store();
-                                                     c.closeCard();
-                                                   })),
-             "back");
+  auto back = eng::live(this, [](CategoryInfo& c, const Value&) {
+    if (c.isClosing()) return;
+    c.store();
+    c.closeCard();
+  });
+  uikit::add(bar, std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH, back), "back");
   auto& sw = uikit::add(
       bar,
       std::make_unique<Switch>(app_, "check", "block", W / 3, buttomBottomH,
@@ -90,11 +87,11 @@ void CategoryInfo::naviBar() {
       "switch");
   sw.x = W / 3;
   switch_ = &sw;
-  auto& cross = uikit::add(bar,
-                           std::make_unique<ButtonPic>(
-                               app_, "cross", W / 3, buttomBottomH,
-                               eng::live(this, [](CategoryInfo& c, const Value&) { c.askDelete(); })),
-                           "cross");
+  auto& cross = uikit::add(
+      bar,
+      std::make_unique<ButtonPic>(app_, "cross", W / 3, buttomBottomH,
+                                  eng::live(this, [](CategoryInfo& c, const Value&) { c.askDelete(); })),
+      "cross");
   cross.x = 2 * W / 3;
 }
 

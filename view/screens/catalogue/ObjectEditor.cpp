@@ -107,12 +107,11 @@ double ObjectEditor::buildDescription(double y) {
 
 double ObjectEditor::buildUnit(double y) {
   const int item = narrow<int>(toNumber(good_.value("item", Value(1))).value_or(1)).value_or(1);
-  auto& unit = uikit::add(
-      *this,
-      std::make_unique<StepperObjects>(app_, uikit::layoutOf(app_).getContentW(), 120, item, unitLabels(app_),
-                                       nullptr,
-                                       StepperStyle{"stepperBgColorLight", "counterText", "stepperBtnLight"}),
-      "unit");
+  auto& unit = uikit::add(*this,
+                          std::make_unique<StepperObjects>(
+                              app_, uikit::layoutOf(app_).getContentW(), 120, item, unitLabels(app_), nullptr,
+                              StepperStyle{"stepperBgColorLight", "counterText", "stepperBtnLight"}),
+                          "unit");
   unit.x = left(), unit.y = y;
   // Nearly opaque: at the stepper's usual 0.3 the dark editor shows through
   // and its dark word fades into it.
@@ -135,10 +134,11 @@ void ObjectEditor::buildPrice(double y) {
 
 void ObjectEditor::buildBack() {
   auto L = uikit::layoutOf(app_);
-  auto& backBtn = uikit::add(*this,
-                             std::make_unique<ButtonPic>(app_, "back", L.getScreenW(), buttomBottomH,
-                                                         eng::live(this, [](ObjectEditor& s, const Value&) { s.back(); })),
-                             "back");
+  auto& backBtn = uikit::add(
+      *this,
+      std::make_unique<ButtonPic>(app_, "back", L.getScreenW(), buttomBottomH,
+                                  eng::live(this, [](ObjectEditor& s, const Value&) { s.back(); })),
+      "back");
   backBtn.y = L.getScreenH() - buttomBottomH;
 }
 

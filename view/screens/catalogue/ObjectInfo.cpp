@@ -77,14 +77,15 @@ void ObjectInfo::buildCustomer() {
   auto& sh = uikit::add(central, std::move(shade), "shade");
 
   const int start = orderMode() ? std::max(1, line->count) : 1;
-  auto stepper = std::make_unique<Stepper>(app_, cw, 110, start, 9000, eng::live(this, [](ObjectInfo& s, int v) {
-    if (s.isClosing()) return;
-    if (s.orderMode()) {
-      s.line->count = v;
-    } else if (auto* b = s.buy_.get()) {
-      b->label(numberText(toNumber(s.good.value("price", Value(0))).value_or(0) * v) + " ₽");
-    }
-  }));
+  auto stepper = std::make_unique<Stepper>(
+      app_, cw, 110, start, 9000, eng::live(this, [](ObjectInfo& s, int v) {
+        if (s.isClosing()) return;
+        if (s.orderMode()) {
+          s.line->count = v;
+        } else if (auto* b = s.buy_.get()) {
+          b->label(numberText(toNumber(s.good.value("price", Value(0))).value_or(0) * v) + " ₽");
+        }
+      }));
   stepper->buttonAlpha(0.8);
   stepper->bgAlpha(0.1);
 
@@ -119,19 +120,20 @@ void ObjectInfo::naviBarCustomer() {
                                          eng::live(this, [](ObjectInfo& s, const Value&) { s.closeCard(); })),
              "back");
   if (orderMode()) {
-    auto& del = uikit::add(bar,
-                           std::make_unique<ButtonPic>(
-                               app_, "delete", W / 2, buttomBottomH,
-                               eng::live(this, [](ObjectInfo& s, const Value&) { s.deleteLine(); })),
-                           "delete");
+    auto& del = uikit::add(
+        bar,
+        std::make_unique<ButtonPic>(app_, "delete", W / 2, buttomBottomH,
+                                    eng::live(this, [](ObjectInfo& s, const Value&) { s.deleteLine(); })),
+        "delete");
     del.x = W / 2;
     return;
   }
   const std::string price = numberText(toNumber(good.value("price", Value(0))).value_or(0)) + " ₽";
-  auto& buy = uikit::add(bar,
-                         std::make_unique<Button>(app_, price, W / 2, buttomBottomH, "orderBtn",
-                                                  eng::live(this, [](ObjectInfo& s, const Value&) { s.buy(); })),
-                         "buy");
+  auto& buy =
+      uikit::add(bar,
+                 std::make_unique<Button>(app_, price, W / 2, buttomBottomH, "orderBtn",
+                                          eng::live(this, [](ObjectInfo& s, const Value&) { s.buy(); })),
+                 "buy");
   buy.x = W / 2;
   buy_ = &buy;
 }
@@ -244,17 +246,14 @@ void ObjectInfo::naviBarAdmin() {
   const double W = L.getScreenW(), H = L.getScreenH();
   auto& bar = uikit::add(*this, std::make_unique<eng::Group>(), "naviBar");
   bar.y = H - buttomBottomH;
-  uikit::add(bar,
-             std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH,
-                                         eng::live(this,
-                                                   [](ObjectInfo& s, const Value&) {
-                                                     if (s.isClosing()) return;
-                                                     // Stored at once: an edit is never lost when the run ends first.
-                                                     s.store();
-                                                     if (s.onResult_) s.onResult_("update", s.good, false);
-                                                     s.closeCard();
-                                                   })),
-             "back");
+  auto back = eng::live(this, [](ObjectInfo& s, const Value&) {
+    if (s.isClosing()) return;
+    // Stored at once: an edit is never lost when the run ends first.
+    s.store();
+    if (s.onResult_) s.onResult_("update", s.good, false);
+    s.closeCard();
+  });
+  uikit::add(bar, std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH, back), "back");
   auto& sw = uikit::add(
       bar,
       std::make_unique<Switch>(app_, "check", "block", W / 3, buttomBottomH,
@@ -262,11 +261,11 @@ void ObjectInfo::naviBarAdmin() {
       "switch");
   sw.x = W / 3;
   switch_ = &sw;
-  auto& more = uikit::add(bar,
-                          std::make_unique<ButtonPic>(
-                              app_, "more", W / 3, buttomBottomH,
-                              eng::live(this, [](ObjectInfo& s, const Value&) { s.showMore(true); })),
-                          "more");
+  auto& more = uikit::add(
+      bar,
+      std::make_unique<ButtonPic>(app_, "more", W / 3, buttomBottomH,
+                                  eng::live(this, [](ObjectInfo& s, const Value&) { s.showMore(true); })),
+      "more");
   more.x = 2 * W / 3;
   more.scale(0.3);
 }
@@ -287,19 +286,19 @@ void ObjectInfo::morePanel() {
       "txt");
   q.x = (W - cw) / 2;
   q.y = (H - q.height()) / 2;
-  auto& cross = uikit::add(panel,
-                           std::make_unique<ButtonPic>(
-                               app_, "cross", W / 3, buttomBottomH,
-                               eng::live(this, [](ObjectInfo& s, const Value&) { s.askDelete(); })),
-                           "cross");
+  auto& cross = uikit::add(
+      panel,
+      std::make_unique<ButtonPic>(app_, "cross", W / 3, buttomBottomH,
+                                  eng::live(this, [](ObjectInfo& s, const Value&) { s.askDelete(); })),
+      "cross");
   cross.scale(0.8);
   cross.x = 2 * W / 3;
   cross.y = H - buttomBottomH;
-  auto& cl = uikit::add(panel,
-                        std::make_unique<ButtonPic>(
-                            app_, "clone", W / 3, buttomBottomH,
-                            eng::live(this, [](ObjectInfo& s, const Value&) { s.makeClone(); })),
-                        "clone");
+  auto& cl = uikit::add(
+      panel,
+      std::make_unique<ButtonPic>(app_, "clone", W / 3, buttomBottomH,
+                                  eng::live(this, [](ObjectInfo& s, const Value&) { s.makeClone(); })),
+      "clone");
   cl.x = 2 * W / 3;
   cl.y = cross.y - 10 - buttomBottomH;
   panel.isVisible = false;
@@ -375,7 +374,8 @@ void ObjectInfo::takePhoto() {
 
 void ObjectInfo::openEditor() {
   if (isClosing() || find("editor")) return;
-  uikit::add(*this, std::make_unique<ObjectEditor>(app_, good, eng::live(this, &ObjectInfo::edited)), "editor");
+  uikit::add(*this, std::make_unique<ObjectEditor>(app_, good, eng::live(this, &ObjectInfo::edited)),
+             "editor");
 }
 
 void ObjectInfo::edited() {
