@@ -6,15 +6,15 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/SandboxRun.h"
+#include "model/catalogue/Basket.h"
 #include "model/catalogue/JsonData.h"
-#include "model/catalogue/Orders.h"
 
 namespace {
 
 // The basket reads "basket.json" through the run's documents.
 struct Run : fuzz::SandboxRun {
-  std::unique_ptr<app::Orders> orders;
-  Run() : SandboxRun("catalogue"), orders(std::make_unique<app::Orders>(*app, app->dbs.get())) {}
+  std::unique_ptr<app::Basket> orders;
+  Run() : SandboxRun("catalogue"), orders(std::make_unique<app::Basket>(*app, app->dbs.get())) {}
   ~Run() { orders.reset(); }
 };
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& s : d.content()) (void)d.find(s->id());
   });
 
-  run.put(Orders::kFile, text);
+  run.put(Basket::kFile, text);
   (void)run.orders->load();
   return 0;
 }

@@ -14,7 +14,7 @@
 #include "model/catalogue/CatalogueSettings.h"
 #include "model/catalogue/Connector.h"
 #include "model/catalogue/JsonData.h"
-#include "model/catalogue/Orders.h"
+#include "model/catalogue/Basket.h"
 #include "model/catalogue/itemObjects.h"
 #include "model/crypto/Config.h"
 #include "model/crypto/Crypto.h"
@@ -151,7 +151,7 @@ void startup(App& app, const StartupParts& parts) {
   if (parts.makeBlockScreen) parts.makeBlockScreen(app);
   if (parts.makeNfc && !isApple(app)) parts.makeNfc(app);
   app.dbs = std::make_unique<DbRegistry>(rt.trace);
-  app.catalogue->orders = std::make_unique<Orders>(app, app.dbs.get());  // opens "settings.db" through the run's registry
+  app.catalogue->orders = std::make_unique<Basket>(app, app.dbs.get());  // opens "settings.db" through the run's registry
 
   // The first run copies the goods list from the resources into the documents.
   app.booking->ITEMS = std::make_unique<File>(app.env, "items.json");

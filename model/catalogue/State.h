@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "model/catalogue/Basket.h"
 #include "model/catalogue/Connector.h"
 #include "model/catalogue/JsonData.h"
-#include "model/catalogue/Orders.h"
 
 namespace app::catalogue {
 
 struct State {
-  std::unique_ptr<Orders> orders;
+  std::unique_ptr<Basket> orders;
   std::vector<std::string> itemObjects;
   std::unique_ptr<Connector> connector;
   std::shared_ptr<JsonData> dataController;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include "model/catalogue/Basket.h"
 #include "model/catalogue/JsonData.h"
-#include "model/catalogue/Orders.h"
 #include "tests/e2e/CatalogueRun.h"
 #include "tests/support/Files.h"
 #include "tools/peer-common/PeerRequest.h"
@@ -120,6 +120,19 @@ TEST_F(BasketCard, ChangedCountUpdatesTheRowAndTheTotal) {
   ASSERT_TRUE(run.script({"tap @overlay.ObjectInfo.naviBar.back", "wait 800",
                           "expect text \"5 x150 = 750 руб.\"", "expect text \"750 руб.\""}));
   EXPECT_EQ(run.app->catalogue->orders->records[0]->count, 5);
+}
+
+// The card outlives the basket screen: its changed count still goes into the
+// line, and no screen hears of it.
+TEST_F(BasketCard, ACountChangedAfterTheBasketWentStillGoesIntoTheLine) {
+  run.app->catalogue->orders->add("rec21", "Цезарь", {"rec21.jpg"}, 150, 2, 12);
+  ASSERT_TRUE(run.script({"open basket", "wait 800", "tap \"Цезарь\"", "wait 700",
+                          "tap @overlay.ObjectInfo.centralGroup.secondPanel.stepper.bPlus", "wait 200",
+                          "open catalog", "wait 1500"}));
+  ASSERT_TRUE(card(run));
+  ASSERT_TRUE(run.script({"tap @overlay.ObjectInfo.naviBar.back", "wait 800", "expect screen catalog"}));
+  EXPECT_FALSE(card(run));
+  EXPECT_EQ(run.app->catalogue->orders->records[0]->count, 3);
 }
 
 TEST_F(BasketCard, UnchangedCardLeavesRowAndTotal) {
@@ -385,6 +398,36 @@ TEST(GoodCard, ACardClosedWhileItsPhotoUploadsTouchesNothing) {
   run.rt->stage.overlayLayer().find("ObjectInfo")->removeSelf();
   run.run(2500);
   EXPECT_EQ(served(run, "rec12")["icon"][0], "rec12.jpg");
+}
+
+// The deletion alert outlives its card: answered once the card has gone, it deletes nothing.
+TEST(AdminCards, ADeletionConfirmedAfterTheCardWentDeletesNothing) {
+  struct Case {
+    const char* layer;
+    const char* id;
+    std::vector<std::string> open;
+  };
+  const Case cases[] = {
+      {"ObjectInfo",
+       "rec12",
+       {"open catalog", "wait 1500", "tap \"Супы\"", "wait 1200", "tap \"Солянка\"", "wait 1200",
+        "tap @overlay.ObjectInfo.naviBar.more", "wait 300", "tap @overlay.ObjectInfo.moreButtons.cross",
+        "wait 300"}},
+      {"CategoryInfo",
+       "rec2",
+       {"open catalog", "wait 1500", "tap \"Салаты\"", "wait 1200", "tap @sectionRow.infoFolder", "wait 800",
+        "tap @overlay.CategoryInfo.naviBar.cross", "wait 300"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.layer);
+    CatalogueRun run(true);
+    ASSERT_TRUE(run.script(c.open));
+    ASSERT_TRUE(run.rt->native.alerts().top());
+    run.rt->stage.overlayLayer().find(c.layer)->removeSelf();
+    ASSERT_TRUE(run.script({"alert 1", "wait 1500"}));
+    EXPECT_FALSE(served(run, c.id).is_null());
+    for (const auto& n : run.notices()) EXPECT_EQ(n.find("удален"), std::string::npos) << n;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "controller/db/Settings.h"
-#include "model/catalogue/Orders.h"
+#include "model/catalogue/Basket.h"
 #include "tests/e2e/CatalogueRun.h"
 #include "view/screens/catalogue/checkout.h"
 #include "view/ui/button/Button.h"

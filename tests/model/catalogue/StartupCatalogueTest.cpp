@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "run/Startup.h"
+#include "model/catalogue/Basket.h"
 #include "model/catalogue/Connector.h"
-#include "model/catalogue/Orders.h"
 #include "model/catalogue/itemObjects.h"
+#include "run/Startup.h"
 #include "tests/main/AppRun.h"
 #include "tools/catalogue-peer/CataloguePeer.h"
 

@@ -124,13 +124,12 @@ void CatalogueScreen::loadCatalogue() {
   // data set is made, so that report is taken up once it is.
   auto made = std::make_shared<std::weak_ptr<JsonData>>();
   auto early = std::make_shared<bool>(false);
-  auto onLoaded = [this, token = lifeToken(), made, early](JsonData&) {
-    if (token.expired()) return;
+  auto onLoaded = eng::whileAlive(*this, [this, made, early](JsonData&) {
     if (auto d = made->lock())
       loaded(d);
     else
       *early = true;
-  };
+  });
   std::shared_ptr<JsonData> d;
   if (isOnline(app_)) {
     d = std::make_shared<JsonData>(app_, app_.catalogue->connector.get(), app_.settings.storageUrl + JsonData::kFile, onLoaded);
@@ -138,10 +137,7 @@ void CatalogueScreen::loadCatalogue() {
     d = std::make_shared<JsonData>(app_, app_.catalogue->connector.get(), JsonData::kFile, onLoaded);
   } else {
     // Without a network and a local copy: the first-run veil, then again.
-    if (app_.blockScreen)
-      app_.blockScreen->welcomeScreen([this, token = lifeToken()] {
-        if (!token.expired()) loadCatalogue();
-      });
+    if (app_.blockScreen) app_.blockScreen->welcomeScreen(eng::live(this, &CatalogueScreen::loadCatalogue));
     return;
   }
   *made = d;
@@ -154,15 +150,9 @@ void CatalogueScreen::loaded(const std::shared_ptr<JsonData>& data) {
   if (!v || !data->loaded()) return;
   if (auto* old = v->find("browser")) v->removeChild(old);
   auto L = uikit::layoutOf(app_);
-  auto token = lifeToken();
-  auto b = std::make_unique<DataBrowser>(
-      app_, L.getScreenW(), browserH_, data,
-      [this, token](const RecordPtr& e, bool section, bool isNew) {
-        if (!token.expired()) showObjectInfo(e, section, isNew);
-      },
-      [this, token](const std::string& state) {
-        if (!token.expired()) updateControls_callback(state);
-      });
+  auto b = std::make_unique<DataBrowser>(app_, L.getScreenW(), browserH_, data,
+                                         eng::live(this, &CatalogueScreen::showObjectInfo),
+                                         eng::live(this, &CatalogueScreen::updateControls_callback));
   b->y = browserY_;
   uikit::add(*v, std::move(b), "browser");
   // The bars stay above the browser.
@@ -220,10 +210,7 @@ void CatalogueScreen::showObjectInfo(const RecordPtr& entry, bool section, bool 
     for (const char* k : keys)
       if (auto it = entry->fields.find(k); it != entry->fields.end()) copy[k] = *it;
   };
-  auto token = lifeToken();
-  auto onResult = [this, token](const std::string& action, const Value& e, bool flag) {
-    if (!token.expired()) editWin_cb(action, e, flag);
-  };
+  auto onResult = eng::live(this, &CatalogueScreen::editWin_cb);
   if (section) {
     keep({"id", "name", "icon", "isActive"});
     openLayer<CategoryInfo>(app_, std::move(copy), onResult, isNew);

@@ -18,11 +18,19 @@ CategoryInfo::CategoryInfo(App& app, Value s, OnResult onResult, bool)
     : LayerBasic(app, "CategoryInfo", 1, "layerEditBg", nullptr),
       section(std::move(s)),
       onResult_(std::move(onResult)) {
-  auto L = uikit::layoutOf(app_);
-  const double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW();
-  const double boxW = 0.9 * cw, side = 0.9 * cw;
-  eng::Weak<CategoryInfo> self = this;
+  buildColumn();
+  buildNameBox();
+  naviBar();
+  focusShade();
+  setOnSale(toText(section.value("isActive", Value(""))) == "1", true);
+}
 
+double CategoryInfo::boxWidth() const { return 0.9 * uikit::layoutOf(app_).getContentW(); }
+
+void CategoryInfo::buildColumn() {
+  auto L = uikit::layoutOf(app_);
+  const double W = L.getScreenW(), H = L.getScreenH();
+  const double boxW = boxWidth(), side = boxW;
   auto& central = uikit::add(*this, std::make_unique<eng::Group>(), "centralGroup");
   central_ = &central;
   // The slot of the name box: the native box itself floats above everything.
@@ -35,66 +43,68 @@ CategoryInfo::CategoryInfo(App& app, Value s, OnResult onResult, bool)
   pic.x = (W - side) / 2;
   pic.y = sl.height() + 20;
   pic_ = &pic;
-  pic.bg().onTap = [self](const eng::TapEvent&) {
-    if (auto* c = self.get(); c && !c->isClosing()) c->takePhoto();
+  pic.bg().onTap = eng::live(this, [](CategoryInfo& c, const eng::TapEvent&) {
+    if (!c.isClosing()) c.takePhoto();
     return true;
-  };
+  });
   central.y = (H - buttomBottomH - (pic.y + side)) / 2;
+}
 
+// Over the slot of the column: the field is native and is placed by hand.
+void CategoryInfo::buildNameBox() {
+  const double W = uikit::layoutOf(app_).getScreenW(), boxW = boxWidth();
   BoxOptions opts;
   opts.inputType = "userInput";
   opts.owner = this;
-  opts.listener = [self](const eng::FieldEvent&, const std::string& phase) {
-    auto* c = self.get();
-    if (!c || phase != "began") return;
-    if (auto* f = c->focus_.get()) {
+  opts.listener = eng::live(this, [](CategoryInfo& c, const eng::FieldEvent&, const std::string& phase) {
+    if (phase != "began") return;
+    if (auto* f = c.focus_.get()) {
       f->isVisible = true;
       f->toFront();
     }
-  };
+  });
   auto& box = TextBox(app_, section.value("name", Value("")), boxW, 180, 36, "Название раздела", opts);
   box.fieldName = "sectionName";
-  box.x = sl.x, box.y = central.y;
+  box.x = (W - boxW) / 2, box.y = central_->y;
   box_ = &box;
+}
 
+void CategoryInfo::naviBar() {
+  auto L = uikit::layoutOf(app_);
+  const double W = L.getScreenW(), H = L.getScreenH();
   auto& bar = uikit::add(*this, std::make_unique<eng::Group>(), "naviBar");
   bar.y = H - buttomBottomH;
-  uikit::add(bar,
-             std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH,
-                                         [self](const Value&) {
-                                           auto* c = self.get();
-                                           if (!c || c->isClosing()) return;
-                                           c->store();
-                                           c->closeCard();
-                                         }),
-             "back");
-  auto& sw = uikit::add(bar,
-                        std::make_unique<Switch>(app_, "check", "block", W / 3, buttomBottomH,
-                                                 [self](bool on) {
-                                                   if (auto* c = self.get()) c->setOnSale(on, false);
-                                                 }),
-                        "switch");
+  auto back = eng::live(this, [](CategoryInfo& c, const Value&) {
+    if (c.isClosing()) return;
+    c.store();
+    c.closeCard();
+  });
+  uikit::add(bar, std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH, back), "back");
+  auto& sw = uikit::add(
+      bar,
+      std::make_unique<Switch>(app_, "check", "block", W / 3, buttomBottomH,
+                               eng::live(this, [](CategoryInfo& c, bool on) { c.setOnSale(on, false); })),
+      "switch");
   sw.x = W / 3;
   switch_ = &sw;
-  auto& cross = uikit::add(bar,
-                           std::make_unique<ButtonPic>(app_, "cross", W / 3, buttomBottomH,
-                                                       [self](const Value&) {
-                                                         if (auto* c = self.get()) c->askDelete();
-                                                       }),
-                           "cross");
+  auto& cross = uikit::add(
+      bar,
+      std::make_unique<ButtonPic>(app_, "cross", W / 3, buttomBottomH,
+                                  eng::live(this, [](CategoryInfo& c, const Value&) { c.askDelete(); })),
+      "cross");
   cross.x = 2 * W / 3;
+}
 
-  auto shade = std::make_unique<eng::Rect>(W, H);
+// Dims the card while the name is typed; a tap on it ends the typing.
+void CategoryInfo::focusShade() {
+  auto L = uikit::layoutOf(app_);
+  auto shade = std::make_unique<eng::Rect>(L.getScreenW(), L.getScreenH());
   shade->fill = uikit::colorPaint(app_, "black");
   shade->alpha = 0.7;
   auto& focus = uikit::add(*this, std::move(shade), "focusBg");
-  onShadeTap(focus, [self] {
-    if (auto* c = self.get()) c->endNameEdit();
-  });
+  onShadeTap(focus, eng::live(this, &CategoryInfo::endNameEdit));
   focus.isVisible = false;
   focus_ = &focus;
-
-  setOnSale(toText(section.value("isActive", Value(""))) == "1", true);
 }
 
 void CategoryInfo::store() {
@@ -124,28 +134,23 @@ void CategoryInfo::endNameEdit() {
 
 void CategoryInfo::askDelete() {
   if (isClosing()) return;
-  eng::Weak<CategoryInfo> self = this;
   app_.rt.native.alerts().show(
       "Удаление раздела", "Удалить раздел - со всеми товарами в нем?", {"OK", "Отменить"},
-      [self](int pressed) {
-        auto* c = self.get();
-        if (!c || c->isClosing() || pressed != 1) return;
-        if (c->app_.catalogue->dataController)
-          c->app_.catalogue->dataController->update(toText(c->section["id"]), Value::object(), true);
-        if (c->onResult_) c->onResult_("del", c->section, true);
-        c->closeCard();
+      [this](int pressed) {
+        if (isClosing() || pressed != 1) return;
+        if (app_.catalogue->dataController)
+          app_.catalogue->dataController->update(toText(section["id"]), Value::object(), true);
+        if (onResult_) onResult_("del", section, true);
+        closeCard();
       },
       lifeToken());
 }
 
 void CategoryInfo::takePhoto() {
-  eng::Weak<CategoryInfo> self = this;
-  replacePicture(app_, pic_.get(), [self](const std::string& name) {
-    auto* c = self.get();
-    if (!c) return;
-    setFirstIcon(c->section, name);
-    if (c->onResult_) c->onResult_("update", c->section, true);
-  });
+  replacePicture(app_, pic_.get(), eng::live(this, [](CategoryInfo& c, const std::string& name) {
+                   setFirstIcon(c.section, name);
+                   if (c.onResult_) c.onResult_("update", c.section, true);
+                 }));
 }
 
 void CategoryInfo::closeCard() {

@@ -41,6 +41,14 @@ class CategoryInfo : public LayerBasic {
   Switch* onSale() const { return switch_.get(); }
 
  private:
+  // The build steps, in their order: the picture column, the name box over
+  // its slot, the bar (back, on sale, delete), the focus shade.
+  void buildColumn();
+  void buildNameBox();
+  void naviBar();
+  void focusShade();
+  double boxWidth() const;
+
   OnResult onResult_;
   eng::Weak<eng::Group> central_;
   eng::Weak<Pic> pic_;

@@ -52,10 +52,7 @@ void DataBrowser::layout(int lvl) {
   if (controls_) controls_(lvl == 2 ? "on" : "off");
   const auto& list = lvl == 1 ? data_->content() : curObj->content;
   noRecs(list.empty());
-  eng::Weak<DataBrowser> self = this;
-  auto onTap = [self](const Value& entry) {
-    if (auto* s = self.get()) s->tapped(entry);
-  };
+  auto onTap = eng::live(this, &DataBrowser::tapped);
   if (lvl == 1) {
     const double side = w_ / 2;
     auto plates = std::make_unique<eng::Group>();
@@ -129,13 +126,7 @@ void DataBrowser::add(const RecordPtr& entry, bool clone) {
   if (level == 1 || !box) {
     layout(level == 2 ? 2 : 1);
   } else if (level == 2 && curObj && target == &curObj->content) {
-    eng::Weak<DataBrowser> self = this;
-    box->add(std::make_unique<ListRec>(
-                 app_, entry->toJson(),
-                 [self](const Value& e) {
-                   if (auto* s = self.get()) s->tapped(e);
-                 },
-                 2, true),
+    box->add(std::make_unique<ListRec>(app_, entry->toJson(), eng::live(this, &DataBrowser::tapped), 2, true),
              entry->id(), true, 8);
     box->ok();
   }

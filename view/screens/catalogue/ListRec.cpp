@@ -51,13 +51,12 @@ eng::Group& ListRecBase::freshContent() {
 
 void ListRecBase::tapArea(double width, double height) {
   if (auto* old = find("bgTap")) removeChild(old);
-  eng::Weak<ListRecBase> self = this;
   auto& tap = uikit::add(*this,
                          std::make_unique<Button>(app_, "", width, height, "basicButton",
-                                                  [self](const Value&) {
-                                                    if (auto* s = self.get())
-                                                      if (s->onTap_) s->onTap_(s->data);
-                                                  }),
+                                                  eng::live(this,
+                                                            [](ListRecBase& s, const Value&) {
+                                                              if (s.onTap_) s.onTap_(s.data);
+                                                            })),
                          "bgTap");
   tap.alpha = 0.01;
 }

@@ -6,12 +6,14 @@
 // that reads as no number is refused and the old price kept.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/display/Group.h"
 #include "main/Value.h"
 
 namespace eng {
 class NativeField;
+struct FieldEvent;
 }
 
 namespace app {
@@ -40,6 +42,16 @@ class ObjectEditor : public eng::Group {
   StepperObjects& unitStepper() const { return *unit_; }
 
  private:
+  // The build steps, top down; each takes its top and answers the next one.
+  double buildName(double y);
+  double buildDescription(double y);
+  double buildUnit(double y);
+  void buildPrice(double y);
+  void buildBack();
+  double left() const;  // the fields' x
+  // Every field's listener: the field being edited is lifted, the rest come back after it.
+  void edited(const eng::FieldEvent& e, const std::string& phase);
+
   App& app_;
   Value& good_;
   std::function<void()> done_;

@@ -64,11 +64,10 @@ void ObjectInfo::buildCustomer() {
   central_ = &central;
   auto& pic = uikit::add(central, std::make_unique<Pic>(app_, catalogueIcon(good), W, W, 0, true), "pic");
   pic_ = &pic;
-  eng::Weak<ObjectInfo> self = this;
-  pic.bg().onTap = [self](const eng::TapEvent&) {
-    if (auto* s = self.get(); s && !s->isClosing()) s->openLightBox();
+  pic.bg().onTap = eng::live(this, [](ObjectInfo& s, const eng::TapEvent&) {
+    if (!s.isClosing()) s.openLightBox();
     return true;
-  };
+  });
 
   const std::string title = entryText(good, "name") + ", " + unitWord();
   auto nameText = std::make_unique<Text>(app_, title, cw, "LightBoxLayerTextDescr", HAlign::Center);
@@ -78,15 +77,15 @@ void ObjectInfo::buildCustomer() {
   auto& sh = uikit::add(central, std::move(shade), "shade");
 
   const int start = orderMode() ? std::max(1, line->count) : 1;
-  auto stepper = std::make_unique<Stepper>(app_, cw, 110, start, 9000, [self](int v) {
-    auto* s = self.get();
-    if (!s || s->isClosing()) return;
-    if (s->orderMode()) {
-      s->line->count = v;
-    } else if (auto* b = s->buy_.get()) {
-      b->label(numberText(toNumber(s->good.value("price", Value(0))).value_or(0) * v) + " ₽");
-    }
-  });
+  auto stepper = std::make_unique<Stepper>(
+      app_, cw, 110, start, 9000, eng::live(this, [](ObjectInfo& s, int v) {
+        if (s.isClosing()) return;
+        if (s.orderMode()) {
+          s.line->count = v;
+        } else if (auto* b = s.buy_.get()) {
+          b->label(numberText(toNumber(s.good.value("price", Value(0))).value_or(0) * v) + " ₽");
+        }
+      }));
   stepper->buttonAlpha(0.8);
   stepper->bgAlpha(0.1);
 
@@ -116,30 +115,25 @@ void ObjectInfo::naviBarCustomer() {
   const double W = L.getScreenW(), H = L.getScreenH();
   auto& bar = uikit::add(*this, std::make_unique<eng::Group>(), "naviBar");
   bar.y = H - buttomBottomH;
-  eng::Weak<ObjectInfo> self = this;
   uikit::add(bar,
              std::make_unique<ButtonPic>(app_, "back", W / 2, buttomBottomH,
-                                         [self](const Value&) {
-                                           if (auto* s = self.get()) s->closeCard();
-                                         }),
+                                         eng::live(this, [](ObjectInfo& s, const Value&) { s.closeCard(); })),
              "back");
   if (orderMode()) {
-    auto& del = uikit::add(bar,
-                           std::make_unique<ButtonPic>(app_, "delete", W / 2, buttomBottomH,
-                                                       [self](const Value&) {
-                                                         if (auto* s = self.get()) s->deleteLine();
-                                                       }),
-                           "delete");
+    auto& del = uikit::add(
+        bar,
+        std::make_unique<ButtonPic>(app_, "delete", W / 2, buttomBottomH,
+                                    eng::live(this, [](ObjectInfo& s, const Value&) { s.deleteLine(); })),
+        "delete");
     del.x = W / 2;
     return;
   }
   const std::string price = numberText(toNumber(good.value("price", Value(0))).value_or(0)) + " ₽";
-  auto& buy = uikit::add(bar,
-                         std::make_unique<Button>(app_, price, W / 2, buttomBottomH, "orderBtn",
-                                                  [self](const Value&) {
-                                                    if (auto* s = self.get()) s->buy();
-                                                  }),
-                         "buy");
+  auto& buy =
+      uikit::add(bar,
+                 std::make_unique<Button>(app_, price, W / 2, buttomBottomH, "orderBtn",
+                                          eng::live(this, [](ObjectInfo& s, const Value&) { s.buy(); })),
+                 "buy");
   buy.x = W / 2;
   buy_ = &buy;
 }
@@ -200,17 +194,24 @@ void ObjectInfo::closeCard(bool instant, bool silent) {
 // ---- administrator mode ----
 
 void ObjectInfo::buildAdmin() {
+  adminColumn();
+  naviBarAdmin();
+  morePanel();
+  // The state as the card opens: the look follows it, and the good is stored.
+  setOnSale(entryText(good, "isActive") == "1", true);
+}
+
+void ObjectInfo::adminColumn() {
   auto L = uikit::layoutOf(app_);
   const double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW();
-  eng::Weak<ObjectInfo> self = this;
   auto& central = uikit::add(*this, std::make_unique<eng::Group>(), "centralGroup");
   central_ = &central;
   auto& pic = uikit::add(central, std::make_unique<Pic>(app_, catalogueIcon(good), W, W, 0, true), "pic");
   pic_ = &pic;
-  pic.bg().onTap = [self](const eng::TapEvent&) {
-    if (auto* s = self.get(); s && !s->isClosing()) s->takePhoto();
+  pic.bg().onTap = eng::live(this, [](ObjectInfo& s, const eng::TapEvent&) {
+    if (!s.isClosing()) s.takePhoto();
     return true;
-  };
+  });
   auto& name = uikit::add(
       central,
       std::make_unique<Text>(app_, entryText(good, "name"), cw, "LightBoxLayerTextDescr", HAlign::Center),
@@ -231,80 +232,76 @@ void ObjectInfo::buildAdmin() {
   tap->alpha = 0.01;
   tap->y = name.y - 30;
   tap->isHitTestable = true;
-  tap->onTap = [self](const eng::TapEvent&) {
-    if (auto* s = self.get(); s && !s->isClosing()) s->openEditor();
+  tap->onTap = eng::live(this, [](ObjectInfo& s, const eng::TapEvent&) {
+    if (!s.isClosing()) s.openEditor();
     return true;
-  };
+  });
   uikit::add(central, std::move(tap), "editTap");
   const double colH = price.y + price.height();
   central.y = (H - buttomBottomH - colH) / 2;
+}
 
+void ObjectInfo::naviBarAdmin() {
+  auto L = uikit::layoutOf(app_);
+  const double W = L.getScreenW(), H = L.getScreenH();
   auto& bar = uikit::add(*this, std::make_unique<eng::Group>(), "naviBar");
   bar.y = H - buttomBottomH;
-  uikit::add(bar,
-             std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH,
-                                         [self](const Value&) {
-                                           auto* s = self.get();
-                                           if (!s || s->isClosing()) return;
-                                           // Stored at once: an edit is never lost when the run ends first.
-                                           s->store();
-                                           if (s->onResult_) s->onResult_("update", s->good, false);
-                                           s->closeCard();
-                                         }),
-             "back");
-  auto& sw = uikit::add(bar,
-                        std::make_unique<Switch>(app_, "check", "block", W / 3, buttomBottomH,
-                                                 [self](bool on) {
-                                                   if (auto* s = self.get()) s->setOnSale(on, false);
-                                                 }),
-                        "switch");
+  auto back = eng::live(this, [](ObjectInfo& s, const Value&) {
+    if (s.isClosing()) return;
+    // Stored at once: an edit is never lost when the run ends first.
+    s.store();
+    if (s.onResult_) s.onResult_("update", s.good, false);
+    s.closeCard();
+  });
+  uikit::add(bar, std::make_unique<ButtonPic>(app_, "back", W / 3, buttomBottomH, back), "back");
+  auto& sw = uikit::add(
+      bar,
+      std::make_unique<Switch>(app_, "check", "block", W / 3, buttomBottomH,
+                               eng::live(this, [](ObjectInfo& s, bool on) { s.setOnSale(on, false); })),
+      "switch");
   sw.x = W / 3;
   switch_ = &sw;
-  auto& more = uikit::add(bar,
-                          std::make_unique<ButtonPic>(app_, "more", W / 3, buttomBottomH,
-                                                      [self](const Value&) {
-                                                        if (auto* s = self.get()) s->showMore(true);
-                                                      }),
-                          "more");
+  auto& more = uikit::add(
+      bar,
+      std::make_unique<ButtonPic>(app_, "more", W / 3, buttomBottomH,
+                                  eng::live(this, [](ObjectInfo& s, const Value&) { s.showMore(true); })),
+      "more");
   more.x = 2 * W / 3;
   more.scale(0.3);
+}
 
-  // The more panel: copy or delete.
+// Copy or delete, over a dark shade.
+void ObjectInfo::morePanel() {
+  auto L = uikit::layoutOf(app_);
+  const double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW();
   auto& panel = uikit::add(*this, std::make_unique<eng::Group>(), "moreButtons");
   auto shade = std::make_unique<eng::Rect>(W, H);
   shade->fill = uikit::colorPaint(app_, "black");
   shade->alpha = 0.9;
   auto& sh = uikit::add(panel, std::move(shade), "bg");
-  onShadeTap(sh, [self] {
-    if (auto* s = self.get()) s->showMore(false);
-  });
+  onShadeTap(sh, eng::live(this, [](ObjectInfo& s) { s.showMore(false); }));
   auto& q = uikit::add(
       panel,
       std::make_unique<Text>(app_, "Копировать\nили\nудалить?", cw, "noRecsText", HAlign::Center, "white"),
       "txt");
   q.x = (W - cw) / 2;
   q.y = (H - q.height()) / 2;
-  auto& cross = uikit::add(panel,
-                           std::make_unique<ButtonPic>(app_, "cross", W / 3, buttomBottomH,
-                                                       [self](const Value&) {
-                                                         if (auto* s = self.get()) s->askDelete();
-                                                       }),
-                           "cross");
+  auto& cross = uikit::add(
+      panel,
+      std::make_unique<ButtonPic>(app_, "cross", W / 3, buttomBottomH,
+                                  eng::live(this, [](ObjectInfo& s, const Value&) { s.askDelete(); })),
+      "cross");
   cross.scale(0.8);
   cross.x = 2 * W / 3;
   cross.y = H - buttomBottomH;
-  auto& cl = uikit::add(panel,
-                        std::make_unique<ButtonPic>(app_, "clone", W / 3, buttomBottomH,
-                                                    [self](const Value&) {
-                                                      if (auto* s = self.get()) s->makeClone();
-                                                    }),
-                        "clone");
+  auto& cl = uikit::add(
+      panel,
+      std::make_unique<ButtonPic>(app_, "clone", W / 3, buttomBottomH,
+                                  eng::live(this, [](ObjectInfo& s, const Value&) { s.makeClone(); })),
+      "clone");
   cl.x = 2 * W / 3;
   cl.y = cross.y - 10 - buttomBottomH;
   panel.isVisible = false;
-
-  // The state as the card opens: the look follows it, and the good is stored.
-  setOnSale(entryText(good, "isActive") == "1", true);
 }
 
 void ObjectInfo::setOnSale(bool on, bool quiet) {
@@ -338,17 +335,15 @@ void ObjectInfo::showMore(bool show) {
 
 void ObjectInfo::askDelete() {
   if (isClosing()) return;
-  eng::Weak<ObjectInfo> self = this;
   app_.rt.native.alerts().show(
       "Удаление товара", "Удалить?", {"OK", "Отменить"},
-      [self](int pressed) {
-        auto* s = self.get();
-        if (!s || s->isClosing() || pressed != 1) return;
-        const std::string id = entryText(s->good, "id");
-        if (s->app_.catalogue->dataController) s->app_.catalogue->dataController->update(id, Value::object(), true);
-        auto cb = s->onResult_;
-        Value g = s->good;
-        s->closeCard();
+      [this](int pressed) {
+        if (isClosing() || pressed != 1) return;
+        const std::string id = entryText(good, "id");
+        if (app_.catalogue->dataController) app_.catalogue->dataController->update(id, Value::object(), true);
+        auto cb = onResult_;
+        Value g = good;
+        closeCard();
         if (cb) cb("del", g, false);
       },
       lifeToken());
@@ -370,24 +365,16 @@ void ObjectInfo::makeClone() {
 
 void ObjectInfo::takePhoto() {
   if (isClosing()) return;
-  eng::Weak<ObjectInfo> self = this;
-  replacePicture(app_, pic_.get(), [self](const std::string& name) {
-    auto* s = self.get();
-    if (!s) return;
-    setFirstIcon(s->good, name);
-    s->store();
-    if (s->onResult_) s->onResult_("update", s->good, false);
-  });
+  replacePicture(app_, pic_.get(), eng::live(this, [](ObjectInfo& s, const std::string& name) {
+                   setFirstIcon(s.good, name);
+                   s.store();
+                   if (s.onResult_) s.onResult_("update", s.good, false);
+                 }));
 }
 
 void ObjectInfo::openEditor() {
   if (isClosing() || find("editor")) return;
-  eng::Weak<ObjectInfo> self = this;
-  uikit::add(*this,
-             std::make_unique<ObjectEditor>(app_, good,
-                                            [self] {
-                                              if (auto* s = self.get()) s->edited();
-                                            }),
+  uikit::add(*this, std::make_unique<ObjectEditor>(app_, good, eng::live(this, &ObjectInfo::edited)),
              "editor");
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "main/Value.h"
-#include "model/catalogue/Orders.h"
+#include "model/catalogue/Basket.h"
 #include "view/ui/layer/LayerBasic.h"
 
 namespace app {
@@ -61,6 +61,11 @@ class ObjectInfo : public LayerBasic {
  private:
   void buildCustomer();
   void buildAdmin();
+  // The administrator's build steps, in their order: picture, name and price
+  // line; the bar (back, on sale, more); the hidden copy-or-delete panel.
+  void adminColumn();
+  void naviBarAdmin();
+  void morePanel();
   void naviBarCustomer();
   void openLightBox();
   std::string unitWord() const;

@@ -30,6 +30,7 @@ void setFirstIcon(Value& entry, const std::string& name) {
 
 void replacePicture(App& app, Pic* pic, std::function<void(const std::string& name)> named) {
   if (!pic) return;
+  // The camera answers later: the card, and its picture, may have gone by then.
   eng::Weak<Pic> target = pic;
   App* a = &app;
   openLayer<CameraScreen>(app, generateId(), [a, target, named](const std::optional<std::string>& file) {

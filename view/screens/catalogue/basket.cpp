@@ -24,7 +24,7 @@ std::unique_ptr<eng::Scene> makeBasket(App& app) { return std::make_unique<Baske
 
 namespace {
 
-std::string totalText(const Orders& o) { return numberText(o.getTotal()) + " руб."; }
+std::string totalText(const app::Basket& o) { return numberText(o.getTotal()) + " руб."; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void Basket::create(eng::Group& view, const nlohmann::json&) {
     bg->setHeight(H);
     uikit::add(view, std::move(bg), "bg");
   }
-  Orders* orders = app_.catalogue->orders.get();
+  app::Basket* orders = app_.catalogue->orders.get();
   auto& header = uikit::add(view,
                             std::make_unique<TextBar>(app_, W, 200, orders ? totalText(*orders) : "0 руб.",
                                                       "mainHeaderCheck", "mainHeaderBgColorBasket"),
@@ -62,17 +62,13 @@ void Basket::create(eng::Group& view, const nlohmann::json&) {
   list_ = &list;
   if (orders) {
     int pos = 0;
-    auto token = lifeToken();
     for (const auto& l : orders->records) {
       l->idPos = "rec" + std::to_string(++pos);
       BasketLine held = l;
-      auto onTap = [this, token, held](const Value&) {
-        if (token.expired()) return;
+      auto onTap = eng::whileAlive(*this, [this, held](const Value&) {
         // The good card in the mode "order" opens on the line itself.
-        openLayer<ObjectInfo>(app_, held, [this, token](const std::string& action, const BasketLine& line) {
-          if (!token.expired()) basket_cb(action, line);
-        });
-      };
+        openLayer<ObjectInfo>(app_, held, eng::live(this, &Basket::basket_cb));
+      });
       list.add(std::make_unique<ListRec>(app_, rowData(*l), onTap, 2, false, l->count), l->idPos, true,
                pos == 1 ? 30 : 8);
     }
@@ -92,7 +88,7 @@ void Basket::create(eng::Group& view, const nlohmann::json&) {
 void Basket::refresh() {
   auto* v = view_.get();
   if (!v) return;
-  Orders* orders = app_.catalogue->orders.get();
+  app::Basket* orders = app_.catalogue->orders.get();
   const bool empty = !orders || orders->records.empty();
   if (auto* h = header_.get()) h->setText(orders ? totalText(*orders) : "0 руб.");
   if (auto* b = orderBtn_.get()) {
@@ -116,7 +112,7 @@ void Basket::refresh() {
 }
 
 void Basket::basket_cb(const std::string& action, const BasketLine& line) {
-  Orders* orders = app_.catalogue->orders.get();
+  app::Basket* orders = app_.catalogue->orders.get();
   if (!orders || !line) return;
   auto* list = list_.get();
   if (action == "delete") {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/scene/Scene.h"
-#include "model/catalogue/Orders.h"
+#include "model/catalogue/Basket.h"
 
 namespace app {
 class App;

@@ -5,12 +5,12 @@
 #include "controller/net/Mailer.h"
 #include "engine/host/Runtime.h"
 #include "engine/native/Utf8.h"
-#include "run/App.h"
 #include "main/Encoding.h"
 #include "main/Layout.h"
+#include "model/catalogue/Basket.h"
+#include "run/App.h"
 #include "run/Navigation.h"
 #include "run/Request.h"
-#include "model/catalogue/Orders.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/button/Button.h"
 #include "view/ui/button/ButtonPic.h"
@@ -72,9 +72,8 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
            "header", true, 0);
 
   auto saved = settingsDb(app_);
-  auto token = lifeToken();
-  auto listener = [this, token](const eng::FieldEvent& e) {
-    if (token.expired()) return;
+  auto token = lifeToken();  // the bottom bar's taps check it
+  auto listener = eng::whileAlive(*this, [this](const eng::FieldEvent& e) {
     using P = eng::FieldEvent::Phase;
     if (e.phase == P::Began) {
       // The lower fields go above the keyboard; a tap beside them takes it away.
@@ -85,7 +84,7 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
       if (lift_->targ()) lift_->hide();
       checkFields();
     }
-  };
+  });
   auto field = [&](const char* placeholder, const char* type, const char* key, eng::Weak<FormField>& slot,
                    const char* fieldName) {
     auto& f = *list.add(std::make_unique<FormField>(app_, cw, listener, type, "left", placeholder), fieldName,
@@ -180,7 +179,8 @@ void CheckoutScreen::send() {
   const double total = app_.catalogue->orders->getTotal();
   auto token = lifeToken();
   App* a = &app_;
-  // The run's sender: the order goes even when the user leaves at once.
+  // The run's sender: the order goes even when the user leaves at once, and
+  // its answer is told then too, so the screen's life is checked inside.
   runMailer(app_).sendMail(mailSubject(name, address, total),
                            mailBody(name, phone, address, total, app_.catalogue->orders->getHTML()),
                            [this, a, token](const std::string& reply) {
@@ -214,6 +214,7 @@ void CheckoutScreen::sent(const std::string& reply) {
   }
   if (reply == "403" || reply == kNetworkError) {
     showFields(false);
+    // The veil is the run's: it lifts also when the screen has gone meanwhile.
     auto token = lifeToken();
     if (app_.blockScreen)
       app_.blockScreen->noConnectScreen([this, a, token] {

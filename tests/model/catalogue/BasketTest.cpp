@@ -2,18 +2,18 @@
 
 #include "controller/db/Settings.h"
 #include "main/Encoding.h"
-#include "model/catalogue/Orders.h"
+#include "model/catalogue/Basket.h"
 #include "tests/model/catalogue/CatalogueRun.h"
 
 namespace app::test {
 namespace {
 
-struct OrdersTest : ::testing::Test {
+struct BasketTest : ::testing::Test {
   CatalogueRun run;
-  Orders orders{*run.app, run.app->dbs.get(), DateTriple{5, 3, 2026}};
+  Basket orders{*run.app, run.app->dbs.get(), DateTriple{5, 3, 2026}};
 };
 
-TEST_F(OrdersTest, SameGoodTwiceGivesTwoLinesAndDelRemovesTheFirst) {
+TEST_F(BasketTest, SameGoodTwiceGivesTwoLinesAndDelRemovesTheFirst) {
   orders.add("rec11", "Борщ", {"rec11.jpg"}, "250", 1, 1);
   orders.add("rec11", "Борщ", {"rec11.jpg"}, "250", 3, 1);
   ASSERT_EQ(orders.records.size(), 2u);
@@ -39,11 +39,11 @@ struct SumCase {
   double sum;
 };
 
-class OrdersSums : public ::testing::TestWithParam<SumCase> {};
+class BasketSums : public ::testing::TestWithParam<SumCase> {};
 
-TEST_P(OrdersSums, LineTextAndSum) {
+TEST_P(BasketSums, LineTextAndSum) {
   CatalogueRun run;
-  Orders orders(*run.app, run.app->dbs.get());
+  Basket orders(*run.app, run.app->dbs.get());
   orders.add("g", "Цезарь", {"c.jpg"}, GetParam().price, GetParam().count, 12);
   auto table = orders.getTable();
   ASSERT_EQ(table.size(), 1u);
@@ -52,13 +52,13 @@ TEST_P(OrdersSums, LineTextAndSum) {
   EXPECT_EQ(orders.getTotal(), GetParam().sum);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prices, OrdersSums,
+INSTANTIATE_TEST_SUITE_P(Prices, BasketSums,
                          ::testing::Values(SumCase{"250", 2, "Цезарь, 2 250гр", 500},
                                            SumCase{150, 5, "Цезарь, 5 250гр", 750},
                                            SumCase{"99.5", 2, "Цезарь, 2 250гр", 199},
                                            SumCase{"дорого", 3, "Цезарь, 3 250гр", 0}));
 
-TEST_F(OrdersTest, EmptyBasket) {
+TEST_F(BasketTest, EmptyBasket) {
   EXPECT_TRUE(orders.getTable().empty());
   EXPECT_EQ(orders.getTotal(), 0);
   std::string h = orders.getHTML();
@@ -71,7 +71,7 @@ TEST_F(OrdersTest, EmptyBasket) {
   EXPECT_EQ(parseJson(*run.document("basket.json")), Value::array());
 }
 
-TEST_F(OrdersTest, HtmlByteForByte) {
+TEST_F(BasketTest, HtmlByteForByte) {
   run.app->settings.baseUrl = "https://shop.example/";
   orders.add("rec11", "Борщ", {"rec11.jpg"}, "250", 2, 1);
   orders.add("b", "Хлеб", {"data/img/recs/blank.png"}, 30, 1, 2);
@@ -98,7 +98,7 @@ TEST_F(OrdersTest, HtmlByteForByte) {
   EXPECT_EQ(orders.getHTML(), expected);
 }
 
-TEST_F(OrdersTest, HtmlEscapesNamesAndPictures) {
+TEST_F(BasketTest, HtmlEscapesNamesAndPictures) {
   orders.add("x", "<b>Суп & салат</b>", {"a'b.jpg"}, 100, 1, 1);
   std::string h = orders.getHTML();
   EXPECT_NE(h.find("<b>&lt;b&gt;Суп &amp; салат&lt;/b&gt;</b>"), std::string::npos) << h;
@@ -106,7 +106,7 @@ TEST_F(OrdersTest, HtmlEscapesNamesAndPictures) {
   EXPECT_EQ(h.find("<b>Суп"), std::string::npos);
 }
 
-TEST_F(OrdersTest, SaveWritesTheDayAndTheBasketFileAndLeavesBookingsAlone) {
+TEST_F(BasketTest, SaveWritesTheDayAndTheBasketFileAndLeavesBookingsAlone) {
   run.putDocument("orders.json", R"({"5_3_2026":[{"room":"Зал"}]})");
   orders.add("rec11", "Борщ", {"rec11.jpg"}, "250", 2, 1);
   orders.save();
@@ -122,15 +122,15 @@ TEST_F(OrdersTest, SaveWritesTheDayAndTheBasketFileAndLeavesBookingsAlone) {
   EXPECT_EQ(orders.records.size(), 1u);
 }
 
-TEST(OrdersDate, MonthNames) {
-  EXPECT_EQ(Orders::dateText({5, 3, 2026}), "5 Марта 2026");
-  EXPECT_EQ(Orders::dateText({31, 12, 2025}), "31 Декабря 2025");
-  EXPECT_EQ(Orders::dateText({1, 1, 2027}), "1 Января 2027");
+TEST(BasketDate, MonthNames) {
+  EXPECT_EQ(Basket::dateText({5, 3, 2026}), "5 Марта 2026");
+  EXPECT_EQ(Basket::dateText({31, 12, 2025}), "31 Декабря 2025");
+  EXPECT_EQ(Basket::dateText({1, 1, 2027}), "1 Января 2027");
 }
 
-TEST(OrdersLoad, NothingWithoutAFile) {
+TEST(BasketLoad, NothingWithoutAFile) {
   CatalogueRun run;
-  Orders orders(*run.app, run.app->dbs.get());
+  Basket orders(*run.app, run.app->dbs.get());
   EXPECT_FALSE(orders.load());
 }
 

@@ -36,14 +36,14 @@ struct BasketRecord {
 
 using BasketLine = std::shared_ptr<BasketRecord>;
 
-class Orders {
+class Basket {
  public:
   static constexpr const char* kFile = "basket.json";
 
   // Opens the run's "settings.db"; `made` is the day the basket is made.
   // `dbs` opens "settings.db" (none in a bare test: the basket is not kept).
-  Orders(RunContext& app, DbRegistry* dbs, DateTriple made = today());
-  ~Orders();
+  Basket(RunContext& app, DbRegistry* dbs, DateTriple made = today());
+  ~Basket();
 
   std::vector<BasketLine> records;
 

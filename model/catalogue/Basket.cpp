@@ -1,4 +1,4 @@
-#include "model/catalogue/Orders.h"
+#include "model/catalogue/Basket.h"
 
 #include <cmath>
 
@@ -6,9 +6,9 @@
 #include "controller/db/Settings.h"
 #include "controller/file/LoadSave.h"
 #include "engine/host/Runtime.h"
-#include "main/RunContext.h"
 #include "main/Encoding.h"
 #include "main/Records.h"
+#include "main/RunContext.h"
 #include "model/catalogue/CatalogueSettings.h"
 #include "model/catalogue/itemObjects.h"
 
@@ -16,13 +16,13 @@ namespace app {
 
 double BasketRecord::sum() const { return toNumber(price).value_or(0) * count; }
 
-Orders::Orders(RunContext& app, DbRegistry* dbs, DateTriple made) : app_(app), made_(made) {
+Basket::Basket(RunContext& app, DbRegistry* dbs, DateTriple made) : app_(app), made_(made) {
   if (dbs) db_ = std::make_unique<db::Settings>(app.rt.fs, *dbs, app.rt.trace);
 }
 
-Orders::~Orders() = default;
+Basket::~Basket() = default;
 
-void Orders::add(const std::string& id, const std::string& name, const std::vector<std::string>& icon,
+void Basket::add(const std::string& id, const std::string& name, const std::vector<std::string>& icon,
                  const Value& price, int count, int item) {
   auto line = std::make_shared<BasketRecord>();
   line->id = id;
@@ -34,7 +34,7 @@ void Orders::add(const std::string& id, const std::string& name, const std::vect
   records.push_back(std::move(line));
 }
 
-std::vector<std::pair<std::string, double>> Orders::getTable() const {
+std::vector<std::pair<std::string, double>> Basket::getTable() const {
   std::vector<std::pair<std::string, double>> out;
   for (const auto& l : records)
     out.emplace_back(l->name + ", " + std::to_string(l->count) + " " + itemWord(itemObjects(), l->item),
@@ -42,13 +42,13 @@ std::vector<std::pair<std::string, double>> Orders::getTable() const {
   return out;
 }
 
-double Orders::getTotal() const {
+double Basket::getTotal() const {
   double total = 0;
   for (const auto& l : records) total += l->sum();
   return total;
 }
 
-std::string Orders::getHTML() const {
+std::string Basket::getHTML() const {
   auto words = CatalogueSettings::fromSettings(app_.settings.raw);
   std::string h = "<table width='100%' border='0' cellpadding='10' cellspacing='2'>";
   h += "<tr><td bgcolor='#d0cece' width='1'>Фото</td><td bgcolor='#d0cece'>Товар</td>"
@@ -76,14 +76,14 @@ std::string Orders::getHTML() const {
   return h;
 }
 
-std::string Orders::dateText(const DateTriple& d) {
+std::string Basket::dateText(const DateTriple& d) {
   static const char* months[] = {"Января", "Февраля", "Марта",    "Апреля",  "Мая",    "Июня",
                                  "Июля",   "Августа", "Сентября", "Октября", "Ноября", "Декабря"};
   std::string month = d.month >= 1 && d.month <= 12 ? months[d.month - 1] : "";
   return std::to_string(d.day) + " " + month + " " + std::to_string(d.year);
 }
 
-void Orders::save() {
+void Basket::save() {
   if (db_) db_->set("date", dateText(made_));
   Value table = Value::array();
   for (const auto& [text, sum] : getTable()) {
@@ -95,15 +95,15 @@ void Orders::save() {
   LoadSave(app_.env).saveTable(table, kFile);
 }
 
-std::optional<Value> Orders::load() const { return LoadSave(app_.env).loadTable(kFile); }
+std::optional<Value> Basket::load() const { return LoadSave(app_.env).loadTable(kFile); }
 
-BasketLine Orders::getOrder(const std::string& id) const {
+BasketLine Basket::getOrder(const std::string& id) const {
   for (const auto& l : records)
     if (l->id == id) return l;
   return nullptr;
 }
 
-void Orders::del(const std::string& id) {
+void Basket::del(const std::string& id) {
   for (auto it = records.begin(); it != records.end(); ++it)
     if ((*it)->id == id) {
       records.erase(it);
@@ -111,12 +111,12 @@ void Orders::del(const std::string& id) {
     }
 }
 
-void Orders::updateCount(const std::string& id, int count) {
+void Basket::updateCount(const std::string& id, int count) {
   for (auto& l : records)
     if (l->id == id) l->count = count;
 }
 
-void Orders::test() const {
+void Basket::test() const {
   for (const auto& l : records) {
     Value v = {{"id", l->id},       {"name", l->name}, {"icon", l->icon},         {"price", l->price},
                {"count", l->count}, {"item", l->item}, {"isActive", l->isActive}, {"idPos", l->idPos}};
