@@ -72,7 +72,6 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
            "header", true, 0);
 
   auto saved = settingsDb(app_);
-  auto token = lifeToken();  // the bottom bar's taps check it
   auto listener = eng::whileAlive(*this, [this](const eng::FieldEvent& e) {
     using P = eng::FieldEvent::Phase;
     if (e.phase == P::Began) {
@@ -117,15 +116,16 @@ void CheckoutScreen::create(eng::Group& view, const nlohmann::json&) {
   auto& bar = uikit::add(view, std::make_unique<BottomBar>(app_), "bottomBar");
   App* a = &app_;
   bar.add(W / 3, "back", [&](double w, double h) {
-    return std::make_unique<ButtonPic>(app_, "back", w, h, [this, a, token](const Value&) {
-      // Left from the tap on: a late answer gets no veil.
+    // The way back is taken even when the press ends after the screen has
+    // gone; only the flag needs the screen. Left from the tap on: a late
+    // answer gets no veil.
+    return std::make_unique<ButtonPic>(app_, "back", w, h, [this, a, token = lifeToken()](const Value&) {
       if (!token.expired()) leaving_ = true;
       gotoScreen(*a, "basket");
     });
   });
-  auto& order = bar.add(2 * W / 3, "order", "ЗАКАЗАТЬ", "buttonAction", [this, token](const Value&) {
-    if (!token.expired()) send();
-  });
+  auto& order = bar.add(2 * W / 3, "order", "ЗАКАЗАТЬ", "buttonAction",
+                       eng::whileAlive(*this, [this](const Value&) { send(); }));
   orderBtn_ = &order;
   order.disable();
   checkFields();
