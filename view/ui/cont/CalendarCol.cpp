@@ -75,8 +75,8 @@ void CalendarCol::show(int direction) {
                                                   cb(d);
                                                 }),
                                       month, year);
-
-  const double x = (l.getScreenW() - w) / 2;
+  const double x
+ = (l.getScreenW() - w) / 2;
   c->y = (l.getScreenH() - h) / 2;
   auto m = member(date_, "month");
   auto y = member(date_, "year");
