@@ -151,18 +151,15 @@ bool unButton(const RunContext& app, eng::DisplayObject& obj) {
 }
 
 void makeFoo(eng::DisplayObject& obj) {
-  eng::Weak<eng::DisplayObject> self(&obj);
-  auto swallow = [self] {
-    if (auto* o = self.get()) {
-      if (auto* st = o->stage()) {
-        st->setFocus(o);
-        st->setFocus(nullptr);
-      }
+  auto swallow = [](eng::DisplayObject& o, const auto&) {
+    if (auto* st = o.stage()) {
+      st->setFocus(&o);
+      st->setFocus(nullptr);
     }
     return true;
   };
-  obj.onTap = [swallow](const eng::TapEvent&) { return swallow(); };
-  obj.onTouch = [swallow](const eng::TouchEvent&) { return swallow(); };
+  obj.onTap = eng::live(&obj, swallow);
+  obj.onTouch = eng::live(&obj, swallow);
 }
 
 std::unique_ptr<eng::Rect> makeRect(double width, double height, double radius) {
@@ -332,30 +329,28 @@ void delPanObjects(const RunContext& app, const std::vector<eng::Weak<eng::Displ
 eng::Handle loadImage(RunContext& app, const std::string& url, std::function<void(std::unique_ptr<eng::Picture>)> done,
                       double fadeMs, std::weak_ptr<void> owner) {
   const auto target = app.rt.fs.path(tempPictureName(), eng::Dir::Temporary);
-  eng::Weak<RunContext> run(&app);
   return app.rt.http.download(
       url, target, nullptr,
-      [run, target, done = std::move(done), fadeMs](const eng::HttpReply& reply) {
-        RunContext* a = run.get();
-        if (!a) return;
-        std::unique_ptr<eng::Picture> pic;
-        if (!reply.isError) pic = eng::Picture::fromFile(target);
-        if (!pic) {
-          a->console("Network error - download failed");
-          return;
-        }
-        pic->x = 50;
-        pic->y = 50;
-        if (fadeMs > 0) {
-          pic->alpha = 0;
-          eng::TweenSpec spec;
-          spec.set(eng::Prop::Alpha, 1);
-          spec.time = fadeMs;
-          // Bound to the picture alone: it fades for as long as it lives.
-          a->rt.tweens.to(*pic, std::move(spec)).detach();
-        }
-        if (done) done(std::move(pic));
-      },
+      eng::live(&app,
+                [target, done = std::move(done), fadeMs](RunContext& a, const eng::HttpReply& reply) {
+                  std::unique_ptr<eng::Picture> pic;
+                  if (!reply.isError) pic = eng::Picture::fromFile(target);
+                  if (!pic) {
+                    a.console("Network error - download failed");
+                    return;
+                  }
+                  pic->x = 50;
+                  pic->y = 50;
+                  if (fadeMs > 0) {
+                    pic->alpha = 0;
+                    eng::TweenSpec spec;
+                    spec.set(eng::Prop::Alpha, 1);
+                    spec.time = fadeMs;
+                    // Bound to the picture alone: it fades for as long as it lives.
+                    a.rt.tweens.to(*pic, std::move(spec)).detach();
+                  }
+                  if (done) done(std::move(pic));
+                }),
       owner);
 }
 

@@ -12,9 +12,9 @@ void say(RunContext& app, const std::string& text) {
                             {"pitch", 0.8},
                             {"volume", 0.9},
                             {"utteranceId", kUtterance}};
-  app.rt.plugins.speech().speak(text, options, [run = eng::Weak<RunContext>(&app)] {
-    if (auto* a = run.get()) a->console(std::string("say: ended ") + kUtterance);
-  });
+  app.rt.plugins.speech().speak(text, options, eng::live(&app, [](RunContext& a) {
+                                  a.console(std::string("say: ended ") + kUtterance);
+                                }));
 }
 
 }  // namespace app

@@ -102,12 +102,9 @@ void RequestString(App& app, const std::string& address, const std::string& body
 }
 
 Download httpDownloader(App& app) {
-  eng::Weak<App> run(&app);
-  return [run](const std::string& url, const std::filesystem::path& dest,
-               std::function<void(bool ok, const std::string& error)> done) {
-    App* a = run.get();
-    if (!a) return;
-    a->rt.http
+  return eng::live(&app, [](App& a, const std::string& url, const std::filesystem::path& dest,
+                            std::function<void(bool ok, const std::string& error)> done) {
+    a.rt.http
         .download(
             url, dest, [](int64_t, int64_t) {},
             [done = std::move(done)](const eng::HttpReply& r) {
@@ -117,9 +114,9 @@ Download httpDownloader(App& app) {
               else
                 done(true, "");
             },
-            a->lifeToken())
+            a.lifeToken())
         .detach();
-  };
+  });
 }
 
 void loadUrl(App& app, const std::string& address, std::function<void(const std::string&)> callback) {

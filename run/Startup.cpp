@@ -68,9 +68,8 @@ void openUnderSplash(App& app, const std::string& id) {
               eng::TweenSpec spec;
               spec.set(eng::Prop::Alpha, 0);
               spec.time = 500;
-              spec.onComplete = [weak] {
-                if (auto* p = weak.get()) p->removeSelf();
-              };
+              // The splash is the tween's own target: it is there when the fade ends.
+              spec.onComplete = [s] { s->removeSelf(); };
               a->rt.tweens.to(*s, std::move(spec)).detach();
             }
           },

@@ -18,11 +18,7 @@ namespace {
 template <class T>
 eng::TimerHandle everySecond(RunContext& app, T& record) {
   return app.rt.timers.every(
-      1000,
-      [self = eng::Weak<T>(&record)](int) {
-        if (auto* r = self.get()) r->tick();
-      },
-      0, record.lifeToken());
+      1000, [&record](int) { record.tick(); }, 0, record.lifeToken());
 }
 
 }  // namespace

@@ -22,9 +22,7 @@ using TextWriter = std::function<void(const std::string& text)>;
 // A writer into a text component that does nothing once the text is gone.
 template <class T>
 TextWriter writerInto(T& text) {
-  return [w = eng::Weak<T>(&text)](const std::string& s) {
-    if (auto* t = w.get()) t->updateTxt(Value(s));
-  };
+  return eng::live(&text, [](T& t, const std::string& s) { t.updateTxt(Value(s)); });
 }
 
 // Where a display writes: the writer and the life of the text it writes into.

@@ -7,13 +7,14 @@ namespace app {
 
 Parallax::Parallax(RunContext& app, double screenWidth) : W(screenWidth), app_(app) {
   listener_ = app.rt.plugins.sensors().onAccelerometer(
-      [self = eng::Weak<Parallax>(this)](const eng::AccelEvent& e) {
-        auto* p = self.get();
-        if (!p) return;
+      [this](const eng::AccelEvent& e) {
+        Parallax* p = this;
         if (e.isShake && p->shakeFunc_) {
+          // The shake's taker may end the parallax: it is looked at again after.
+          eng::Weak<Parallax> alive(p);
           auto cb = p->shakeFunc_;
           cb();
-          if (!self) return;
+          if (!alive) return;
         }
         p->setItems(e.xGravity, e.yGravity);
       },

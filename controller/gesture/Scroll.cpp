@@ -13,6 +13,7 @@ Scroll::Scroll(RunContext& app, Scrollable& targ) : app_(app), targ_(targ) {
   cont_ = &targ.cont();
   btn_ = &targ.touchArea();
   restY = targ.cont().y;
+  // Not live(): the surface takes every touch, also once the scroller has gone.
   targ.touchArea().onTouch = [self = eng::Weak<Scroll>(this)](const eng::TouchEvent& e) {
     if (auto* s = self.get()) return s->onTouch(e);
     return true;

@@ -13,9 +13,10 @@ Swipe::Swipe(RunContext& app, eng::DisplayObject& obj, Callback callback, bool h
       obj_(&obj),
       callback_(std::move(callback)) {
   previous_ = obj.onTouch;
-  obj.onTouch = [self = eng::Weak<Swipe>(this), previous = previous_](const eng::TouchEvent& e) {
+  // The object's own listener runs on after the swipe has gone.
+  obj.onTouch = [swipe = eng::live(this, &Swipe::onTouch), previous = previous_](const eng::TouchEvent& e) {
     bool handled = previous ? previous(e) : false;
-    if (auto* s = self.get()) s->onTouch(e);
+    swipe(e);
     return handled;
   };
 }

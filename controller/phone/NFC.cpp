@@ -8,30 +8,23 @@ namespace app {
 NFC::NFC(RunContext& app) : app_(app) {}
 
 void NFC::init(std::function<void(bool)> onFailure) {
-  eng::Weak<NFC> self = this;
   app_.rt.plugins.nfc().start(
-      [self, onFailure](const eng::NfcStart& r) {
-        auto* s = self.get();
-        if (!s) return;
-        s->started_ = !r.isError;
+      [this, onFailure](const eng::NfcStart& r) {
+        started_ = !r.isError;
         if (r.isError) {
           if (onFailure) onFailure(true);
           return;
         }
-        if (s->app_.Inf) s->app_.Inf->say("NFC подключен");
-        s->watch(nullptr);
+        if (app_.Inf) app_.Inf->say("NFC подключен");
+        watch(nullptr);
       },
       lifeToken());
 }
 
 void NFC::watch(std::function<void(const std::string&)> cb) {
   consumer_ = std::move(cb);
-  eng::Weak<NFC> self = this;
   listener_ = app_.rt.plugins.nfc().setTagListener(
-      [self](const eng::NfcTag& tag) {
-        if (auto* s = self.get()) s->onTag(tag.isError, tag.isError ? "" : tag.code());
-      },
-      lifeToken());
+      [this](const eng::NfcTag& tag) { onTag(tag.isError, tag.isError ? "" : tag.code()); }, lifeToken());
 }
 
 void NFC::stop() {

@@ -83,11 +83,10 @@ void Alerts::build(Open& a) {
     l.y = (bh - l.height()) / 2;
     b->x = pad + (row ? i * (btnW + gap) : 0);
     b->y = y + (row ? 0 : i * (bh + gap));
-    Weak<Alerts> self(this);
-    b->onTap = [self, id, i](const TapEvent&) {
-      if (auto* s = self.get()) s->close(id, i + 1);
+    b->onTap = live(this, [id, i](Alerts& s, const TapEvent&) {
+      s.close(id, i + 1);
       return true;
-    };
+    });
     box->insert(std::move(b), "button" + std::to_string(i + 1));
   }
   y += row ? bh : n * (bh + gap) - gap;

@@ -87,15 +87,12 @@ void MapView::requestLocation(std::function<void(const MapLocation&)> cb) {
   }
   waiting_.push_back(std::move(cb));
   if (sub_.active()) return;
-  Weak<MapView> self(this);
-  sub_ = source_([self](const MapLocation& loc) {
-    auto* v = self.get();
-    if (!v) return;
-    auto waiting = std::move(v->waiting_);
-    v->waiting_.clear();
-    v->sub_.cancel();  // one answer per request
+  sub_ = source_(live(this, [](MapView& v, const MapLocation& loc) {
+    auto waiting = std::move(v.waiting_);
+    v.waiting_.clear();
+    v.sub_.cancel();  // one answer per request
     for (auto& w : waiting) w(loc);
-  });
+  }));
 }
 
 }  // namespace eng

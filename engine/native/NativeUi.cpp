@@ -44,6 +44,7 @@ NativeField& NativeUi::createBox(double x, double y, double w, double h, const T
 
 WebView& NativeUi::createWebView(double x, double y, double w, double h, const Tracked* owner) {
   // The fetcher is read when a page is asked for, so a later setPageFetcher still counts.
+  // The page still gets its answer once the native layer has gone: no live() here.
   Weak<NativeUi> self(this);
   PageFetcher f = [self](const std::string& url, std::function<void(Result<WebPage>)> reply) {
     auto* ui = self.get();
@@ -61,6 +62,7 @@ WebView& NativeUi::createWebView(double x, double y, double w, double h, const T
 }
 
 MapView& NativeUi::createMapView(double x, double y, double w, double h, const Tracked* owner) {
+  // The map still gets its answer once the native layer has gone: no live() here.
   Weak<NativeUi> self(this);
   LocationSource s = [self](std::function<void(const MapLocation&)> cb) -> Handle {
     auto* ui = self.get();

@@ -117,12 +117,10 @@ void WebView::request(const std::string& url) {
     finish(url, Error{"No network connection"});
     return;
   }
-  Weak<WebView> self(this);
-  fetch_(url, [self, gen, url](Result<WebPage> r) {
-    auto* v = self.get();
-    if (!v || v->generation_ != gen) return;  // gone, or another page was asked for since
-    v->finish(url, std::move(r));
-  });
+  fetch_(url, live(this, [gen, url](WebView& v, Result<WebPage> r) {
+           if (v.generation_ != gen) return;  // another page was asked for since
+           v.finish(url, std::move(r));
+         }));
 }
 
 void WebView::stop() {

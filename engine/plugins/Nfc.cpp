@@ -143,12 +143,10 @@ Handle Nfc::setTagListener(std::function<void(const NfcTag&)> fn, std::weak_ptr<
   listener_ = l;
   trace_.emit("nfc", {{"phase", "watch"}});
   std::weak_ptr<Listener> wl = l;
-  Weak<Nfc> self(this);
-  return Handle([self, wl] {
-    auto* n = self.get();
+  return Handle(live(this, [wl](Nfc& n) {
     auto cur = wl.lock();
-    if (n && cur && n->listener_ == cur) n->removeTagListener();
-  });
+    if (cur && n.listener_ == cur) n.removeTagListener();
+  }));
 }
 
 void Nfc::removeTagListener() {
@@ -199,6 +197,7 @@ void Nfc::poll() {
     for (auto& t : device_->queue) tags.push_back(std::move(t));
     device_->queue.clear();
   }
+  // A reader of the tags may end the plugin: it is looked at before each one.
   Weak<Nfc> self(this);
   for (auto& t : tags) {
     if (!self) return;

@@ -60,8 +60,10 @@ bool ButtonPic::handleTap() {
 void ButtonPic::processTap() {
   if (!pressed_) return;
   pressed_ = false;
+  // The action may take this button away (a screen change).
   eng::Weak<ButtonPic> self(this);
   if (func) func(param);
+
   if (!self) return;
   if (app_.rt.stage.focus() == this) app_.rt.stage.setFocus(nullptr);
 

@@ -36,15 +36,13 @@ void Switcher::blink(double time) {
   eng::TweenSpec out;
   out.set(eng::Prop::Alpha, 0.01);
   out.time = time;
-  eng::Weak<Switcher> self(this);
-  out.onComplete = [self, time] {
-    auto* s = self.get();
-    if (!s) return;
+  out.onComplete = eng::live(this, [time](Switcher& s) {
     eng::TweenSpec in;
     in.set(eng::Prop::Alpha, 1);
     in.time = 2 * time;
-    s->blinkIn_ = s->app_.rt.tweens.to(*s->on_, in);
-  };
+    s.blinkIn_ = s.app_.rt.tweens.to(*s.on_, in);
+  });
+
   blinkOut_ = app_.rt.tweens.to(*on_, out);
 }
 

@@ -46,10 +46,9 @@ Carousel::Carousel(App& app, double width, double height, const CarouselStyle& s
   }
 
   auto arrow = [&](const std::string& styleId, const char* word, const char* name) {
-    eng::Weak<Carousel> self(this);
-    auto b = std::make_unique<ImgButton>(app, app.theme.getButton(styleId), [self, word](const Value&) {
-      if (auto* c = self.get()) c->change(word);
-    });
+    auto b =
+        std::make_unique<ImgButton>(app, app.theme.getButton(styleId),
+                                    eng::live(this, [word](Carousel& c, const Value&) { c.change(word); }));
     b->y = (height - b->height()) / 2;
     return &insert(std::move(b), name);
   };
@@ -75,12 +74,10 @@ Carousel::Carousel(App& app, double width, double height, const CarouselStyle& s
   if (cur > 0) item(cur).x = centreX(item(cur));
   setArrows();
 
-  swipe_ = std::make_unique<Swipe>(app, *bg_, [self = eng::Weak<Carousel>(this)](const std::string& word) {
-    auto* c = self.get();
-    if (!c) return;
-    if (word == "right") c->change("next");
-    if (word == "left") c->change("back");
-  });
+  swipe_ = std::make_unique<Swipe>(app, *bg_, eng::live(this, [](Carousel& c, const std::string& word) {
+                                     if (word == "right") c.change("next");
+                                     if (word == "left") c.change("back");
+                                   }));
 }
 
 Carousel::~Carousel() = default;
@@ -106,10 +103,8 @@ void Carousel::change(const std::string& direction) {
   ImgButton& shown = item(cur);
   cur += next ? 1 : -1;
   ImgButton& coming = item(cur);
-  slide_.start(shown, next ? -1.5 * boxW : 1.5 * boxW, coming, next ? boxW : -boxW, centreX(coming), tweenTime,
-               tweenEasing, [self = eng::Weak<Carousel>(this)] {
-                 if (auto* c = self.get()) c->setArrows();
-               });
+  slide_.start(shown, next ? -1.5 * boxW : 1.5 * boxW, coming, next ? boxW : -boxW, centreX(coming),
+               tweenTime, tweenEasing, eng::live(this, &Carousel::setArrows));
   if (isCallback && callback) {
     auto cb = callback;
     cb(next ? "next" : "back", cur);

@@ -30,9 +30,8 @@ CarouselText::CarouselText(App& app, double width, double height, const Carousel
                        "caro");
   headerCont_ = &cont.insert(std::make_unique<eng::Group>(), "headerCont");
   footerCont_ = &cont.insert(std::make_unique<eng::Group>(), "footerCont");
-  caro_->setCallback([self = eng::Weak<CarouselText>(this)](const std::string&, int position) {
-    if (auto* c = self.get()) c->showTexts(position);
-  });
+  caro_->setCallback(
+      eng::live(this, [](CarouselText& c, const std::string&, int position) { c.showTexts(position); }));
   showTexts(caro_->cur);
 }
 

@@ -15,7 +15,6 @@ Cols::Cols(App& app, double width, double height, int count, int start)
     : app_(app), w_(width), slide_(app.rt.tweens) {
   count = std::max(count, 1);
   cur = std::clamp(start, 1, count);
-  eng::Weak<Cols> self(this);
   for (int i = 1; i <= count; ++i) {
     auto col = std::make_unique<eng::Group>();
     auto& colBg = col->insert(std::make_unique<eng::Rect>(width, height), "col_bg");
@@ -24,21 +23,19 @@ Cols::Cols(App& app, double width, double height, int count, int start)
     auto& box = col->insert(std::make_unique<ScrollBox>(app, width, height), "scrollBox");
     col->x = i == cur ? 0 : width;
     // The list's own view hears the strokes; the swipe rides on its listener.
-    swipes_.push_back(std::make_unique<Swipe>(app, box.cont(), [self](const std::string& word) {
-      auto* c = self.get();
-      if (!c) return;
-      if (word == "right") c->page("next");
-      if (word == "left") c->page("back");
-    }));
+    swipes_.push_back(
+        std::make_unique<Swipe>(app, box.cont(), eng::live(this, [](Cols& c, const std::string& word) {
+                                  if (word == "right") c.page("next");
+                                  if (word == "left") c.page("back");
+                                })));
     cols_.push_back(&insert(std::move(col), "col" + std::to_string(i)));
   }
   auto bg = std::make_unique<eng::Rect>(width, height);
   bg->fill = uikit::colorPaint(app, "red");
   bg->alpha = 0.01;
   bg_ = &insert(std::move(bg), "bg");
-  auto sliders = std::make_unique<SideButtons>(app, width, kSlidersH, cur, count, [self](int i) {
-    if (auto* c = self.get()) c->change(i);
-  });
+  auto sliders =
+      std::make_unique<SideButtons>(app, width, kSlidersH, cur, count, eng::live(this, &Cols::change));
   sliders->y = kSlidersY;
   sliders_ = &insert(std::move(sliders), "sliders");
 }
@@ -60,10 +57,9 @@ void Cols::change(int i) {
   eng::Group& coming = col(i);
   const double scrollMs = later ? 400 : 1000;
   slide_.start(shown, later ? -w_ : w_, coming, later ? w_ : -w_, 0, 1000, eng::easing::inOutCirc,
-               [self = eng::Weak<Cols>(this), i, scrollMs] {
-                 if (auto* c = self.get())
-                   c->scrollBox(i).cont().scrollToPosition(std::nullopt, 0.0, scrollMs);
-               });
+               eng::live(this, [i, scrollMs](Cols& c) {
+                 c.scrollBox(i).cont().scrollToPosition(std::nullopt, 0.0, scrollMs);
+               }));
   sliders_->cur = i;
   sliders_->setButtons(i);
 }

@@ -105,7 +105,6 @@ Calendar::Calendar(App& app, double width, double height, OnDayTap onDayTap, std
   const double firstTop = rowBottom + 3 * g;
   const long long todayN = daysFromCivil(todayDate.year, todayDate.month, todayDate.day);
   int column = firstColumn_, week = 0;
-  eng::Weak<Calendar> self(this);
   for (int d = 1; d <= days; ++d) {
     auto c = std::make_unique<CalendarDay>(app, d, w_, h_);
     c->x = (w_ + g) * (column - 1);
@@ -115,16 +114,15 @@ Calendar::Calendar(App& app, double width, double height, OnDayTap onDayTap, std
       c->setNormal();
     else
       c->setInactive();
-    c->bg().onTap = [self, d](const eng::TapEvent&) {
-      auto* cal = self.get();
-      if (!cal) return true;
-      cal->app_.console("id=" + std::to_string(d));
-      if (cal->onDayTap_) {
-        auto cb = cal->onDayTap_;
-        cb(DateTriple{d, cal->month, cal->year});
+    c->bg().onTap = eng::live(this, [d](Calendar& cal, const eng::TapEvent&) {
+      cal.app_.console("id=" + std::to_string(d));
+      if (cal.onDayTap_) {
+        auto cb = cal.onDayTap_;
+        cb(DateTriple{d, cal.month, cal.year});
       }
       return true;
-    };
+    });
+
     insert(std::move(c), "r" + std::to_string(d));
     if (++column > 7) {
       column = 1;

@@ -37,12 +37,11 @@ CalendarCol::CalendarCol(App& app, const Value& date, OnDayTap onDayTap, OnMade 
     if (word == "left") show(-1);
   });
   keys_ = app.rt.input.addKeyListener(
-      [self = eng::Weak<CalendarCol>(this)](const eng::KeyEvent& e) {
-        auto* c = self.get();
-        if (!c || e.keyName != "back") return false;
+      [this](const eng::KeyEvent& e) {
+        if (e.keyName != "back") return false;
         if (e.phase != eng::KeyEvent::Phase::Down) return true;
-        auto cb = c->onDayTap_;
-        c->remove();
+        auto cb = onDayTap_;
+        remove();
         if (cb) cb(std::nullopt);
         return true;
       },
@@ -68,17 +67,16 @@ void CalendarCol::show(int direction) {
   if (auto* old = cal()) calendar_->removeChild(old);
   const Layout l = uikit::layoutOf(app_);
   const double w = 0.8 * l.getContentW(), h = 0.6 * l.getScreenH();
-  eng::Weak<CalendarCol> self(this);
-  auto c = std::make_unique<Calendar>(
-      app_, w, h,
-      [self](const DateTriple& d) {
-        if (auto* me = self.get(); me && me->onDayTap_) {
-          auto cb = me->onDayTap_;
-          cb(d);
-        }
-      },
-      month, year);
-  const double x = (l.getScreenW() - w) / 2;
+  auto c = std::make_unique<Calendar>(app_, w, h,
+                                      eng::live(this,
+                                                [](CalendarCol& me, const DateTriple& d) {
+                                                  if (!me.onDayTap_) return;
+                                                  auto cb = me.onDayTap_;
+                                                  cb(d);
+                                                }),
+                                      month, year);
+  const double x
+ = (l.getScreenW() - w) / 2;
   c->y = (l.getScreenH() - h) / 2;
   auto m = member(date_, "month");
   auto y = member(date_, "year");

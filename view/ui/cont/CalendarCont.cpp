@@ -27,13 +27,10 @@ CalendarCont::CalendarCont(App& app, double width, double height, Calendar::OnDa
   auto area = std::make_unique<eng::Rect>(l.getScreenW(), l.getScreenH());
   area->alpha = 0.01;
   area_ = &insert(std::move(area), "swipe");
-  swipe_ =
-      std::make_unique<Swipe>(app, *area_, [self = eng::Weak<CalendarCont>(this)](const std::string& word) {
-        auto* c = self.get();
-        if (!c) return;
-        if (word == "right") c->show(1);
-        if (word == "left") c->show(-1);
-      });
+  swipe_ = std::make_unique<Swipe>(app, *area_, eng::live(this, [](CalendarCont& c, const std::string& word) {
+                                     if (word == "right") c.show(1);
+                                     if (word == "left") c.show(-1);
+                                   }));
 }
 
 CalendarCont::~CalendarCont() = default;

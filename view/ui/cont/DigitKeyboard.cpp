@@ -30,15 +30,13 @@ DigitKeyboard::DigitKeyboard(App& app, double width, Done onDone, const std::str
   buttons_->y = tablo_->height() + 20;
   const double kw = (width - 2 * gap) / 3, kh = 110;
   const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "del", "0", "ok"};
-  eng::Weak<DigitKeyboard> self(this);
   for (int i = 0; i < 12; ++i) {
     const std::string k = keys[i];
     auto& b = buttons_->insert(
         std::make_unique<Button>(app, Value(k), kw, kh, k == "ok" ? "digitButtonOk" : "digitButton",
-                                 [self, k](const Value&) {
-                                   if (auto* d = self.get()) d->addDigit(k);
-                                 }),
+                                 eng::live(this, [k](DigitKeyboard& d, const Value&) { d.addDigit(k); })),
         "but" + k);
+
     b.x = (i % 3) * (kw + gap);
     b.y = (i / 3) * (kh + gap / 2);
   }

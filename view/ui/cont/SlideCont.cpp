@@ -37,9 +37,7 @@ SlideCont::SlideCont(App& app, double width, double height, const std::string& /
   dots->y = height - 2.6 * dots->height();
   dots->isVisible = false;
   dots_ = &insert(std::move(dots), "dots");
-  swipe_ = std::make_unique<Swipe>(app, *bg_, [self = eng::Weak<SlideCont>(this)](const std::string& word) {
-    if (auto* s = self.get()) s->swiped(word);
-  });
+  swipe_ = std::make_unique<Swipe>(app, *bg_, eng::live(this, &SlideCont::swiped));
 }
 
 SlideCont::~SlideCont() = default;
@@ -113,17 +111,18 @@ void SlideCont::add(const Value& text) {
   group->x = nextX_;
   nextX_ += w_ + kGap;
   centre(card);
-  recordBg.onTap = [self = eng::Weak<SlideCont>(this),
-                    g = eng::Weak<eng::Group>(group.get())](const eng::TapEvent&) {
-    auto* s = self.get();
-    if (!s || !g) return true;
-    for (size_t i = 0; i < s->cards_.size(); ++i)
-      if (s->cards_[i].group == g.get()) {
-        s->report("open", static_cast<int>(i + 1));
-        break;
-      }
-    return true;
-  };
+  // The card is looked up by its group, weakly: cards come and go.
+  recordBg.onTap =
+      eng::live(this, [g = eng::Weak<eng::Group>(group.get())](SlideCont& s, const eng::TapEvent&) {
+        if (!g) return true;
+        for (size_t i = 0; i < s.cards_.size(); ++i)
+          if (s.cards_[i].group == g.get()) {
+            s.report("open", static_cast<int>(i + 1));
+            break;
+          }
+        return true;
+      });
+
   cont_->insert(std::move(group), card.id);
   cards_.push_back(card);
 

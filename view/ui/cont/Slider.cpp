@@ -36,12 +36,7 @@ Slider::Slider(App& app, double width, double /*height*/, const std::vector<std:
   dots->setMarker(1);
   dots_ = &insert(std::move(dots), "dots");
   setVerticalSwipe(std::move(callback));
-  swipe_ = std::make_unique<Swipe>(
-      app, *bg_,
-      [self = eng::Weak<Slider>(this)](const std::string& word) {
-        if (auto* s = self.get()) s->swiped(word);
-      },
-      false);
+  swipe_ = std::make_unique<Swipe>(app, *bg_, eng::live(this, &Slider::swiped), false);
 }
 
 Slider::~Slider() = default;

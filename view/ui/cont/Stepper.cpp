@@ -20,11 +20,8 @@ Stepper::Stepper(App& app, double width, double height, double start, double lim
   makeFoo(*bg);
   bg_ = &insert(std::move(bg), "bg");
 
-  eng::Weak<Stepper> self(this);
-  auto pressing = [self](int step) {
-    return [self, step](const Value&) {
-      if (auto* s = self.get()) s->press(step);
-    };
+  auto pressing = [this](int step) {
+    return eng::live(this, [step](Stepper& s, const Value&) { s.press(step); });
   };
   bMinus_ = &insert(std::make_unique<Button>(app, "-", W / 3, H, "stepperBtn", pressing(-1)), "bMinus");
   bMinus_->x = kInset;
@@ -43,8 +40,9 @@ Stepper::Stepper(App& app, double width, double height, double start, double lim
 void Stepper::press(int step) {
   if (step > 0 && cur < limit) cur += 1;
   if (step < 0 && cur > 1) cur -= 1;
+  // Called also when the value stayed: the caller hears every press. It may
+  // take the stepper away, so the stepper is looked at again after.
   eng::Weak<Stepper> self(this);
-  // Called also when the value stayed: the caller hears every press.
   if (onChange_) {
     auto cb = onChange_;
     cb(cur);
@@ -78,11 +76,8 @@ StepperObjects::StepperObjects(App& app, double width, double height, int index,
   bg->alpha = 0.3;
   bg_ = &insert(std::move(bg), "bg");
 
-  eng::Weak<StepperObjects> self(this);
-  auto pressing = [self](int step) {
-    return [self, step](const Value&) {
-      if (auto* s = self.get()) s->press(step);
-    };
+  auto pressing = [this](int step) {
+    return eng::live(this, [step](StepperObjects& s, const Value&) { s.press(step); });
   };
   bMinus_ = &insert(std::make_unique<Button>(app, "<", W / 5, H, style.stepperBtn, pressing(-1)), "bMinus");
   bMinus_->x = kInset;
@@ -124,6 +119,7 @@ void StepperObjects::setArrows() {
 void StepperObjects::press(int step) {
   if (step > 0 && cur < count()) ++cur;
   if (step < 0 && cur > 1) --cur;
+  // The caller may take the stepper away: it is looked at again after.
   eng::Weak<StepperObjects> self(this);
   if (onChange_) {
     auto cb = onChange_;

@@ -72,20 +72,14 @@ void SundayCalendar::build() {
 
   insert(makeRect(w_, h_, 4), "bg");
 
-  eng::Weak<SundayCalendar> self(this);
-  auto& back = insert(std::make_unique<eng::PushButton>("<<", 80, 40,
-                                                        [self] {
-                                                          if (auto* s = self.get()) s->previous();
-                                                        }),
-                      "btnPrev");
+  auto& back = insert(
+      std::make_unique<eng::PushButton>("<<", 80, 40, eng::live(this, &SundayCalendar::previous)), "btnPrev");
   back.xScale = back.yScale = 0.5;
   back.x = 15;
   back.y = H - 70;
-  auto& fwd = insert(std::make_unique<eng::PushButton>(">>", 80, 40,
-                                                       [self] {
-                                                         if (auto* s = self.get()) s->next();
-                                                       }),
+  auto& fwd = insert(std::make_unique<eng::PushButton>(">>", 80, 40, eng::live(this, &SundayCalendar::next)),
                      "btnNext");
+
   fwd.xScale = fwd.yScale = 0.5;
   fwd.x = W - 100;
   fwd.y = H - 70;

@@ -18,16 +18,14 @@ SwitchDot::SwitchDot(App& app, double width, double height, const std::string& c
   dot->x = (width - d_) / 2;
   dot->y = (height - d_) / 2;
   dot_ = &insert(std::move(dot), "dot");
-  bg_->onTap = [self = eng::Weak<SwitchDot>(this)](const eng::TapEvent&) {
-    auto* s = self.get();
-    if (!s) return true;
-    s->setActive(!s->on_);
-    if (s->onToggle_) {
-      auto cb = s->onToggle_;
-      cb(s->on_);
+  bg_->onTap = eng::live(this, [](SwitchDot& s, const eng::TapEvent&) {
+    s.setActive(!s.on_);
+    if (s.onToggle_) {
+      auto cb = s.onToggle_;
+      cb(s.on_);
     }
     return true;
-  };
+  });
 }
 
 void SwitchDot::setActive(const Value& flag) {

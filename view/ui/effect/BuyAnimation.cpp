@@ -31,9 +31,7 @@ BuyAnimation::BuyAnimation(App& app) : app_(app) {
   if (img_) swell.set(eng::Prop::XScale, 3).set(eng::Prop::YScale, 3);
   swell.time = kSwellMs;
   swell.easing = eng::easing::outExpo;
-  swell.onComplete = [self = eng::Weak<BuyAnimation>(this)] {
-    if (auto* b = self.get()) b->fall();
-  };
+  swell.onComplete = eng::live(this, &BuyAnimation::fall);
   tween_ = app.rt.tweens.to(moving(), std::move(swell));
 }
 
@@ -50,9 +48,8 @@ void BuyAnimation::fall() {
   eng::TweenSpec down;
   down.time = kFallMs;
   down.easing = eng::easing::outExpo;
-  down.onComplete = [self = eng::Weak<BuyAnimation>(this)] {
-    if (auto* b = self.get()) b->finish();
-  };
+  down.onComplete = eng::live(this, &BuyAnimation::finish);
+
   if (img_) {
     down.set(eng::Prop::XScale, 1).set(eng::Prop::YScale, 1).set(eng::Prop::Alpha, 0);
     down.set(eng::Prop::Y, boxH + img_->height());

@@ -65,10 +65,8 @@ class SparkField : public eng::Group {
     eng::TweenSpec t = round(*obj, s);
     t.time = s.time;
     t.delay = s.delay;
-    eng::Weak<SparkField> self(this);
-    s.tween = detail::flySpark(app_, *obj, std::move(t), [self, i] {
-      if (auto* me = self.get()) me->place(i);
-    });
+    s.tween =
+        detail::flySpark(app_, *obj, std::move(t), eng::live(this, [i](SparkField& me) { me.place(i); }));
   }
 
   eng::Rect* bg_ = nullptr;

@@ -22,12 +22,11 @@ BlockBox::BlockBox(App& app, double alpha, std::string code, std::function<void(
   eng::NativeField& f = TextField(app, Value(""), w, buttomBottomH, 100, "Код",
                                   {.inputType = "default", .align = "center", .owner = this});
   field_ = &f;
-  eng::Weak<BlockBox> self(this);
-  submit_ = &cont_->insert(std::make_unique<Button>(app, Value("OK"), w, buttomBottomH, "navibarButton",
-                                                    [self](const Value&) {
-                                                      if (auto* b = self.get()) b->submit();
-                                                    }),
-                           "submitBtn");
+  submit_ =
+      &cont_->insert(std::make_unique<Button>(app, Value("OK"), w, buttomBottomH, "navibarButton",
+                                              eng::live(this, [](BlockBox& b, const Value&) { b.submit(); })),
+                     "submitBtn");
+
   // The pair's middle at a quarter of the screen height.
   place(boxH / 4 - (2 * buttomBottomH + 20) / 2);
   app.rt.native.keyboard().setFocus(&f);

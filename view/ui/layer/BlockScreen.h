@@ -90,7 +90,7 @@ class BlockScreen : public Veils, public eng::Tracked {
   eng::TimerHandle timer_;  // watch()
 };
 
-// Makes the run's overlay, sets app.blockScreen and keeps it for the run in app.keep.
+// Makes the run's overlay; the run adopts it (app.blockScreen) and owns it to its end.
 void makeBlockScreen(App& app);
 
 }  // namespace app

@@ -19,23 +19,14 @@ CameraScreen::CameraScreen(App& app, const std::string& baseName, Done callback)
 
 void CameraScreen::shoot() {
   if (isClosing()) return;
-  eng::Weak<CameraScreen> self(this);
   auto& camera = app_.rt.media.camera();
   if (!camera.hasCamera()) {
     // Nothing else would ever take the layer away: its one button does, without a call.
     app_.rt.native.alerts().show(
-        "Внимание!", "Camera not found.", {"OK"},
-        [self](int) {
-          if (auto* c = self.get()) c->close(500, nullptr);
-        },
-        lifeToken());
+        "Внимание!", "Camera not found.", {"OK"}, [this](int) { close(500, nullptr); }, lifeToken());
     return;
   }
-  camera.capture(
-      [self](const eng::PhotoResult& r) {
-        if (auto* c = self.get()) c->taken(r);
-      },
-      lifeToken());
+  camera.capture([this](const eng::PhotoResult& r) { taken(r); }, lifeToken());
 }
 
 void CameraScreen::taken(const eng::PhotoResult& r) {

@@ -45,12 +45,10 @@ GeoCheckScreen::GeoCheckScreen(App& app, OnPosition onPosition, const std::strin
   footer_->x = (boxW - w) / 2;
   footer_->y = (below + above) / 2 - footer_->height() / 2;
 
-  eng::Weak<GeoCheckScreen> self(this);
-  close_ = &insert(std::make_unique<ButtonPic>(app, "crossLightboxTransp", boxW, buttomBottomH,
-                                               [self](const Value&) {
-                                                 if (auto* g = self.get()) g->remove();
-                                               }),
-                   "closeBut");
+  close_ = &insert(
+      std::make_unique<ButtonPic>(app, "crossLightboxTransp", boxW, buttomBottomH,
+                                  eng::live(this, [](GeoCheckScreen& g, const Value&) { g.remove(); })),
+      "closeBut");
   close_->scale(0.8);
   close_->y = above;
   Pulse(app, *pic_, 250, 800, 1.05);
@@ -58,29 +56,26 @@ GeoCheckScreen::GeoCheckScreen(App& app, OnPosition onPosition, const std::strin
 }
 
 void GeoCheckScreen::listen() {
-  eng::Weak<GeoCheckScreen> self(this);
   // Assigning drops the previous listener first: never two at once.
-  listener_ = app_.rt.plugins.sensors().onLocation(
-      [self](const eng::LocationEvent& e) {
-        if (auto* g = self.get()) g->located(e);
-      },
-      lifeToken());
+  listener_ =
+      app_.rt.plugins.sensors().onLocation([this](const eng::LocationEvent& e) { located(e); }, lifeToken());
 }
 
 void GeoCheckScreen::located(const eng::LocationEvent& e) {
   if (isClosing()) return;
   listener_.cancel();
   if (e.isError()) {
-    eng::Weak<GeoCheckScreen> self(this);
     retry_ = app_.rt.timers.after(
         1000,
-        [self] {
-          if (auto* g = self.get(); g && !g->isClosing()) g->listen();
+        [this] {
+          if (!isClosing()) listen();
         },
         lifeToken());
     return;
   }
+  // The position's taker may close the screen itself.
   eng::Weak<GeoCheckScreen> self(this);
+
   if (auto cb = onPosition_) cb(Value{{"lat", e.latitude}, {"lon", e.longitude}});
   if (auto* g = self.get()) g->remove();
 }

@@ -23,13 +23,11 @@ Layer::Layer(App& app, std::string kind, double alpha, const std::string& gradId
   scrollBox.x = 0;
   scrollBox.y = uikit::layoutOf(app).getCornersVSpace() + drop;
 
-  eng::Weak<Layer> self(this);
-  close_ = &insert(std::make_unique<ButtonPic>(app, closeId.empty() ? "crossLightboxTransp" : closeId, boxW,
-                                               buttomBottomH,
-                                               [self](const Value&) {
-                                                 if (auto* l = self.get()) l->remove();
-                                               }),
-                   "closeBut");
+  close_ = &insert(
+      std::make_unique<ButtonPic>(app, closeId.empty() ? "crossLightboxTransp" : closeId, boxW, buttomBottomH,
+                                  eng::live(this, [](Layer& l, const Value&) { l.remove(); })),
+      "closeBut");
+
   close_->scale(0.8);
   close_->y = boxH - buttomBottomH;
   listenBack();

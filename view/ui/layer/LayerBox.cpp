@@ -18,10 +18,8 @@ eng::Rect& makeRoundBox(App& app, ModalLayer& layer, double w, double h, const s
 LayerBox::LayerBox(App& app, double alpha, const std::string& boxGradId, Action onClose, Value param)
     : ModalLayer(app, "LayerBox"), onClose_(std::move(onClose)), param_(std::move(param)) {
   const Layout l = uikit::layoutOf(app);
-  eng::Weak<LayerBox> self(this);
-  auto close = [self] {
-    if (auto* b = self.get()) b->remove();
-  };
+  auto close = eng::live(this, [](LayerBox& b) { b.remove(); });
+
   bg_ = &makeBg(app, *this, boxW, boxH, "black", alpha);
   onShadeTap(*bg_, close);
   box_ = &makeRoundBox(app, *this, l.getContentW(), l.getContentH(), boxGradId);

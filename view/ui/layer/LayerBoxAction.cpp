@@ -23,18 +23,11 @@ LayerBoxAction::LayerBoxAction(App& app, double alpha, const std::string& boxGra
       first_(std::move(first)),
       second_(std::move(second)) {
   const Layout l = uikit::layoutOf(app);
-  eng::Weak<LayerBoxAction> self(this);
   bg_ = &makeBg(app, *this, boxW, boxH, "black", alpha);
-  onShadeTap(*bg_, [self] {
-    if (auto* b = self.get()) b->remove();
-  });
+  onShadeTap(*bg_, eng::live(this, [](LayerBoxAction& b) { b.remove(); }));
   box_ = &makeRoundBox(app, *this, l.getContentW(), l.getContentH() * 0.8, boxGradId);
-  setButton(
-      *box_,
-      [self](const Value&) {
-        if (auto* b = self.get()) b->submit();
-      },
-      nullptr);
+  setButton(*box_, eng::live(this, [](LayerBoxAction& b, const Value&) { b.submit(); }), nullptr);
+
   fadeIn();
 }
 

@@ -9,11 +9,9 @@ namespace app {
 LayerBoxTap::LayerBoxTap(App& app, double alpha, const std::string& boxGradId, Action onClose, Value param)
     : ModalLayer(app, "LayerBoxTap"), onClose_(std::move(onClose)), param_(std::move(param)) {
   const Layout l = uikit::layoutOf(app);
-  eng::Weak<LayerBoxTap> self(this);
   bg_ = &makeBg(app, *this, boxW, boxH, "black", alpha);
-  onShadeTap(*bg_, [self] {
-    if (auto* b = self.get()) b->remove();
-  });
+  onShadeTap(*bg_, eng::live(this, [](LayerBoxTap& b) { b.remove(); }));
+
   // The box takes no taps of its own: a tap on it falls through to the shade.
   box_ = &makeRoundBox(app, *this, l.getContentW(), l.getContentH(), boxGradId);
 }

@@ -16,10 +16,8 @@ LayerCheckConnect::LayerCheckConnect(App& app, std::function<void()> onOnline, s
       identifier_(std::move(identifier)) {
   const Layout l = uikit::layoutOf(app);
   bg_ = &makeBg(app, *this, boxW, boxH, "blockWinBgColor", 1);
-  eng::Weak<LayerCheckConnect> self(this);
-  onShadeTap(*bg_, [self] {
-    if (auto* c = self.get()) c->app_.rt.clipboard->setText(c->identifier_);
-  });
+  onShadeTap(*bg_,
+             eng::live(this, [](LayerCheckConnect& c) { c.app_.rt.clipboard->setText(c.identifier_); }));
 
   cont_ = &insert(std::make_unique<eng::Group>(), "cont");
   auto& img = cont_->insert(std::make_unique<Pic>(app, "data/img/icons/connect.png", 200), "img");
@@ -34,11 +32,7 @@ LayerCheckConnect::LayerCheckConnect(App& app, std::function<void()> onOnline, s
   cont_->y = (boxH - cont_->height()) / 2;
 
   poll_ = app.rt.timers.every(
-      1000,
-      [self](int) {
-        if (auto* c = self.get()) c->tick();
-      },
-      0, lifeToken());
+      1000, [this](int) { tick(); }, 0, lifeToken());
 }
 
 void LayerCheckConnect::tick() {

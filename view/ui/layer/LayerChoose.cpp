@@ -16,10 +16,7 @@ LayerChoose::LayerChoose(App& app, const std::vector<std::string>& labels, std::
   central_ = &insert(std::make_unique<eng::Group>(), "centralGroup");
   const double barH = 100;
   const double w = (l.getContentW() - 40) / 2, h = (boxH - barH) * 0.8;
-  eng::Weak<LayerChoose> self(this);
-  auto choose = [self](const Value& n) {
-    if (auto* c = self.get()) c->pick(n.get<int>());
-  };
+  auto choose = eng::live(this, [](LayerChoose& c, const Value& n) { c.pick(n.get<int>()); });
   std::vector<Named> buttons;
   buttons.push_back(
       {std::make_unique<Button>(app, Value(label(0)), w, h, "roomsMainButton", choose, Value(1)), "btn1"});
@@ -32,11 +29,11 @@ LayerChoose::LayerChoose(App& app, const std::vector<std::string>& labels, std::
   central_->y = (boxH - barH) / 2 - central_->height() / 2;
 
   navi_ = &insert(std::make_unique<eng::Group>(), "bottomNavi");
-  back_ = &navi_->insert(std::make_unique<Button>(app, Value("<"), boxW, barH, "backBtnDark",
-                                                  [self](const Value&) {
-                                                    if (auto* c = self.get()) c->remove();
-                                                  }),
-                         "backBtn");
+  back_ = &navi_->insert(
+      std::make_unique<Button>(app, Value("<"), boxW, barH, "backBtnDark",
+                               eng::live(this, [](LayerChoose& c, const Value&) { c.remove(); })),
+      "backBtn");
+
   navi_->y = boxH - barH;
 }
 

@@ -26,28 +26,25 @@ LayerCountEdit::LayerCountEdit(App& app, Value rec, double alpha, const std::str
   std::vector<Named> items;
   items.push_back(
       {std::make_unique<Text>(app, Value("Изменить количество"), w, "lobbyText", HAlign::Center), "slogan"});
-  eng::Weak<LayerCountEdit> self(this);
-  items.push_back({std::make_unique<Stepper>(app, w, 0.8 * buttomBottomH, start, 9000000,
-                                             [self](double) {
-                                               if (auto* c = self.get()) c->stepped_ = true;
-                                             }),
-                   "step"});
+  items.push_back(
+      {std::make_unique<Stepper>(app, w, 0.8 * buttomBottomH, start, 9000000,
+                                 eng::live(this, [](LayerCountEdit& c, double) { c.stepped_ = true; })),
+       "step"});
   auto placed = alignObjList(app, 0, 0, std::move(items), 60, *central_, true);
   slogan_ = static_cast<Text*>(placed[0].first);
   step_ = static_cast<Stepper*>(placed[1].first);
   central_->y = boxH - 1.6 * buttomBottomH - central_->height();
 
   navi_ = &insert(std::make_unique<eng::Group>(), "bottomNavi");
-  back_ = &navi_->insert(std::make_unique<Button>(app, Value("Отмена"), boxW / 2, buttomBottomH, "backBtn",
-                                                  [self](const Value&) {
-                                                    if (auto* c = self.get()) c->remove();
-                                                  }),
-                         "backBtn");
-  ok_ = &navi_->insert(std::make_unique<Button>(app, Value("OK"), boxW / 2, buttomBottomH, "backBtnActive",
-                                                [self](const Value&) {
-                                                  if (auto* c = self.get()) c->accept();
-                                                }),
-                       "okBtn");
+  back_ = &navi_->insert(
+      std::make_unique<Button>(app, Value("Отмена"), boxW / 2, buttomBottomH, "backBtn",
+                               eng::live(this, [](LayerCountEdit& c, const Value&) { c.remove(); })),
+      "backBtn");
+  ok_ = &navi_->insert(
+      std::make_unique<Button>(app, Value("OK"), boxW / 2, buttomBottomH, "backBtnActive",
+                               eng::live(this, [](LayerCountEdit& c, const Value&) { c.accept(); })),
+      "okBtn");
+
   // Two halves 2 apart, as the design has them: the second reaches 2 past the edge.
   ok_->x = boxW / 2 + 2;
   navi_->y = boxH - buttomBottomH;

@@ -16,14 +16,11 @@ LayerEdit::LayerEdit(App& app, double alpha, const std::string& gradId, OnClose 
   const Item items[] = {{"back", "ok"}, {"block", "active"}, {"cross", "del"}};
   std::vector<Size> sizes(3, Size{w, h});
   const auto pos = gridPositions(3, sizes, 1);
-  eng::Weak<LayerEdit> self(this);
   for (size_t i = 0; i < 3; ++i) {
-    std::string status = items[i].status;
-    auto& b = naviBar_->insert(std::make_unique<ButtonPic>(app, items[i].id, w, h,
-                                                           [self, status](const Value&) {
-                                                             if (auto* l = self.get()) l->remove(status);
-                                                           }),
+    auto remove = [status = std::string(items[i].status)](LayerEdit& l, const Value&) { l.remove(status); };
+    auto& b = naviBar_->insert(std::make_unique<ButtonPic>(app, items[i].id, w, h, eng::live(this, remove)),
                                items[i].id);
+
     b.x = pos[i].x;
     b.y = pos[i].y;
   }

@@ -34,6 +34,7 @@ LayerInput::LayerInput(App& app, QuestionInput settings)
   // The info layer's ground is light: its own text colour keeps the question readable.
   f.textColor = toEng(app.theme.getColor("default"));
   f.setText(std::string(f.text()));  // drawn again in that colour
+  // The question's taker may close the layer itself: it is looked at again after.
   eng::Weak<LayerInput> self(this);
   f.listener = [self](const eng::FieldEvent& e) {
     auto* l = self.get();
@@ -41,6 +42,7 @@ LayerInput::LayerInput(App& app, QuestionInput settings)
     l->handOn();
     if (auto* still = self.get()) still->remove();
   };
+
   field_ = &f;
   app.rt.native.keyboard().setFocus(&f);
 }

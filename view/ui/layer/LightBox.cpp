@@ -11,10 +11,8 @@ LightBox::LightBox(App& app, double alpha, const std::string& gradId, Action onC
 LightBox::LightBox(App& app, std::string k, double alpha, const std::string& gradId, Action onClose,
                    Value param)
     : ColumnLayer(app, std::move(k), gradId, alpha), onClose_(std::move(onClose)), param_(std::move(param)) {
-  eng::Weak<LightBox> self(this);
-  auto close = [self] {
-    if (auto* l = self.get()) l->remove();
-  };
+  auto close = eng::live(this, [](LightBox& l) { l.remove(); });
+
   onBgTap(close);
   close_ = &makeCloseBar("crossLightboxTransp", 0.8, close);
   fadeIn();

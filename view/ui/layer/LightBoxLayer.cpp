@@ -13,10 +13,8 @@ LightBoxLayer::LightBoxLayer(App& app, std::optional<double> height, double alph
       onClose_(std::move(onClose)),
       param_(std::move(param)) {
   boxH = bg().height();
-  eng::Weak<LightBoxLayer> self(this);
-  auto close = [self] {
-    if (auto* l = self.get()) l->remove();
-  };
+  auto close = eng::live(this, [](LightBoxLayer& l) { l.remove(); });
+
   onBgTap(close);
   close_ = &makeCloseBar("crossLightbox", 0.8, close);
   fadeIn();

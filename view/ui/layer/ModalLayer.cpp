@@ -42,13 +42,12 @@ void ModalLayer::fadeIn(double ms) {
 }
 
 void ModalLayer::listenBack() {
-  eng::Weak<ModalLayer> self(this);
   keys_ = app_.rt.input.addKeyListener(
-      [self, a = &app_](const eng::KeyEvent& e) {
-        auto* l = self.get();
-        if (!l || e.keyName != "back") return false;
+      [this](const eng::KeyEvent& e) {
+        if (e.keyName != "back") return false;
+        ModalLayer* l = this;  // the cancel below ends this very listener
         l->keys_.cancel();
-        if (e.phase == eng::KeyEvent::Phase::Down) swallowBackUp(*a);
+        if (e.phase == eng::KeyEvent::Phase::Down) swallowBackUp(l->app_);
         l->onBackKey();
         return true;
       },
@@ -75,10 +74,9 @@ bool ModalLayer::close(double fadeMs, std::function<void()> after, bool callFirs
   eng::TweenSpec spec;
   spec.set(eng::Prop::Alpha, 0);
   spec.time = fadeMs;
-  eng::Weak<ModalLayer> self(this);
-  spec.onComplete = [self] {
-    if (auto* l = self.get()) l->finish();
-  };
+  // The tween's target is the layer itself: it never completes once the layer has gone.
+  spec.onComplete = [this] { finish(); };
+
   fadeOut_ = app_.rt.tweens.to(*this, std::move(spec));
   return true;
 }

@@ -5,6 +5,14 @@
 //
 //   auto& box = openLayer<TwoOptionsBox>(app, texts, [](int choice) { ... });
 //
+// The report comes after the layer has gone, when its creator may have gone
+// too: a screen binds it to itself where it opens the layer,
+//
+//   openLayer<TwoOptionsBox>(app, texts, eng::live(this, [](MyScreen& s, int choice) { ... }));
+//
+// and it is dropped once the screen has gone.
+//
+
 // Closing happens once: a second close, or a tap on the layer during its
 // fade-out, does nothing. The back-key listener lives exactly as long as the
 // layer is open. Each layer reports itself to the trace as `layer` with its

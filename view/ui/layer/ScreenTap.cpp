@@ -17,13 +17,8 @@ ScreenTap::ScreenTap(App& app, const std::vector<eng::DisplayObject*>& objects) 
   bg_->alpha = 0.1;
   // No drag or tap reaches what lies below the shade; a tap toggles.
   uikit::makeFoo(*bg_);
-  eng::Weak<ScreenTap> self(this);
-  setButton(
-      *bg_,
-      [self](const Value&) {
-        if (auto* s = self.get()) s->toggle();
-      },
-      nullptr);
+  setButton(*bg_, eng::live(this, [](ScreenTap& s, const Value&) { s.toggle(); }), nullptr);
+
   fade(0, 0.1, 100);
 }
 

@@ -32,14 +32,12 @@ Splash::Splash(App& app, const std::string& path, std::function<void()> callback
   out.set(eng::Prop::Alpha, 0);
   out.time = 800;
   out.delay = 1500;
-  eng::Weak<Splash> self(this);
-  out.onComplete = [self] {
-    auto* s = self.get();
-    if (!s) return;
-    s->close(0, [cb = s->callback_] {
+  out.onComplete = eng::live(this, [](Splash& s) {
+    s.close(0, [cb = s.callback_] {
       if (cb) cb();
     });
-  };
+  });
+
   out_ = app.rt.tweens.to(*logo_, std::move(out));
 }
 

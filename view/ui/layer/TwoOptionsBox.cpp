@@ -21,10 +21,8 @@ TwoOptionsBox::TwoOptionsBox(App& app, const std::vector<std::string>& texts, st
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
   const double margin = boxW / 20;
   const double w = (boxW - 2 * margin - 15) / 2, h = buttomBottomH;
-  eng::Weak<TwoOptionsBox> self(this);
-  auto pick = [self](const Value& n) {
-    if (auto* b = self.get()) b->choose(n.get<int>());
-  };
+  auto pick = eng::live(this, [](TwoOptionsBox& b, const Value& n) { b.choose(n.get<int>()); });
+
   ok_ = &footer_->insert(std::make_unique<Button>(app, Value(text(1)), w, h, "buttonBottomRound", pick, Value(1)),
                          "bOk");
   cancel_ = &footer_->insert(

@@ -7,10 +7,8 @@ namespace app {
 
 WhiteBox::WhiteBox(App& app, double alpha, const std::string& gradId, Action onClose, Value param)
     : ColumnLayer(app, "WhiteBox", gradId, alpha), onClose_(std::move(onClose)), param_(std::move(param)) {
-  eng::Weak<WhiteBox> self(this);
-  close_ = &makeCloseBar("crossLightboxTransp", 0.6, [self] {
-    if (auto* l = self.get()) l->remove();
-  });
+  close_ = &makeCloseBar("crossLightboxTransp", 0.6, eng::live(this, [](WhiteBox& l) { l.remove(); }));
+
   fadeIn();
   listenBack();
 }

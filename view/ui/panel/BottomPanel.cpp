@@ -18,13 +18,9 @@ BottomPanel::BottomPanel(App& app, const Value& item, const Value&) : app_(app),
   const Layout l = uikit::layoutOf(app);
   boxW = l.getScreenW();
   boxH = l.getScreenH();
-  eng::Weak<BottomPanel> self(this);
+  auto close = eng::live(this, [](BottomPanel& p, const Value&) { p.close(); });
 
-  shade_ = &insert(std::make_unique<BlackBox>(app, 0.5, "black",
-                                              [self](const Value&) {
-                                                if (auto* p = self.get()) p->close();
-                                              }),
-                   "blackBox");
+  shade_ = &insert(std::make_unique<BlackBox>(app, 0.5, "black", close), "blackBox");
   shade_->y = -boxH;
   shade_->alpha = 0;
 
@@ -36,15 +32,8 @@ BottomPanel::BottomPanel(App& app, const Value& item, const Value&) : app_(app),
   logo.y = l.getContentY();
 
   bar_ = &cont_->insert(std::make_unique<BackSubmit>(
-                            app, boxW,
-                            [self](const Value&) {
-                              if (auto* p = self.get()) p->publish();
-                            },
-                            nullptr,
-                            [self](const Value&) {
-                              if (auto* p = self.get()) p->close();
-                            },
-                            nullptr),
+                            app, boxW, eng::live(this, [](BottomPanel& p, const Value&) { p.publish(); }),
+                            nullptr, close, nullptr),
                         "okCancel");
   bar_->y = boxH - 1.2 * bar_->height();
 
@@ -63,14 +52,12 @@ BottomPanel::BottomPanel(App& app, const Value& item, const Value&) : app_(app),
 
   // Reports arrive for the whole run; they reach this panel only while it lives.
   if (app.Pinger)
-    app.Pinger->ping([self](bool reachable) {
-      auto* p = self.get();
-      if (!p) return;
+    app.Pinger->ping(eng::live(this, [](BottomPanel& p, bool reachable) {
       if (reachable)
-        p->bar_->enable();
+        p.bar_->enable();
       else
-        p->bar_->disable();
-    });
+        p.bar_->disable();
+    }));
 }
 
 void BottomPanel::publish() {

@@ -67,35 +67,31 @@ void Informer::say(const std::string& text, const std::string& kind) {
   b.y = h / 5;
   b.alpha = 1;
 
-  eng::Weak<Informer> self(this);
-  eng::Weak<eng::Group> mine(&b);
-  // Each step checks that its banner is still the one on screen.
-  auto current = [self, mine]() -> Informer* {
-    auto* inf = self.get();
-    return inf && mine && inf->cont_.get() == mine.get() ? inf : nullptr;
+  // Each step checks that its banner (held weakly: a newer one replaces it)
+  // is still the one on screen.
+  auto current = [mine = eng::Weak<eng::Group>(&b)](const Informer& inf) {
+    return mine && inf.cont_.get() == mine.get();
   };
   eng::TweenSpec in;
   in.set(eng::Prop::Y, -h).set(eng::Prop::Alpha, 0);
   in.time = 800;
   in.easing = eng::easing::outCubic;
-  in.onComplete = [current, h] {
-    auto* inf = current();
-    if (!inf) return;
-    inf->stay_ = inf->appRef_.rt.timers.after(
-        inf->time,
-        [current, h] {
-          auto* me = current();
-          if (!me) return;
+  in.onComplete = eng::live(this, [current, h](Informer& inf) {
+    if (!current(inf)) return;
+    inf.stay_ = inf.appRef_.rt.timers.after(
+        inf.time,
+        [&inf, current, h] {
+          if (!current(inf)) return;
           eng::TweenSpec out;
           out.set(eng::Prop::Y, -h).set(eng::Prop::Alpha, 0);
           out.time = 200;
-          out.onComplete = [current] {
-            if (auto* last = current()) last->drop();
-          };
-          me->slide_ = me->appRef_.rt.tweens.to(*me->cont_.get(), std::move(out));
+          out.onComplete = eng::live(&inf, [current](Informer& last) {
+            if (current(last)) last.drop();
+          });
+          inf.slide_ = inf.appRef_.rt.tweens.to(*inf.cont_.get(), std::move(out));
         },
-        inf->lifeToken());
-  };
+        inf.lifeToken());
+  });
   slide_ = app.rt.tweens.from(b, std::move(in));
 }
 

@@ -47,8 +47,8 @@ class Informer : public eng::Group, public NoticeBoard {
 };
 
 // Makes the run's banner in the stage's overlay layer (child "Inf"), sets
-// app.Inf and keeps it for the run in app.keep; it adds the `banner` section
-// of the harness's `state`.
+// app.Inf, adopted by the run, which takes it out of the tree when it ends; it
+// adds the `banner` section of the harness's `state`.
 void makeInf(App& app);
 
 }  // namespace app

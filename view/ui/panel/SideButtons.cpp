@@ -35,6 +35,7 @@ void SideButtons::setButtons(int index) {
 
 void SideButtons::step(int delta) {
   const int next = cur + delta;
+  // The caller may take the buttons away: they are looked at again after.
   eng::Weak<SideButtons> self(this);
   if (next >= 1 && next <= len) {
     cur = next;

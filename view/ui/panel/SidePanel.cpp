@@ -20,11 +20,10 @@ SidePanel::SidePanel(App& app, std::function<void()> onClosed) : app_(app), onCl
 
   bgBtn_ = &insert(std::make_unique<eng::Rect>(boxW, boxH), "bgBtn");
   bgBtn_->alpha = 0.01;
-  eng::Weak<SidePanel> self(this);
-  bgBtn_->onTap = [self](const eng::TapEvent&) {
-    if (auto* p = self.get()) p->setPanel("close");
+  bgBtn_->onTap = eng::live(this, [](SidePanel& p, const eng::TapEvent&) {
+    p.setPanel("close");
     return true;
-  };
+  });
 
   if (auto pic = uikit::pictureOrBlank(app, "data/img/shade.png")) {
     auto& shade = insert(std::move(pic), "shade");
@@ -45,12 +44,14 @@ SidePanel::SidePanel(App& app, std::function<void()> onClosed) : app_(app), onCl
   App* a = &app;
   int n = 0;
   for (const char* label : {"Намазы", "О проекте"}) {
-    content_->add(std::make_unique<Button>(app, label, menuW, std::nullopt, "menuRecord",
-                                           [a, self](const Value&) {
-                                             if (auto* p = self.get()) p->clickHandler();
-                                             gotoScreen(*a, "lobby");
-                                           }),
-                  "rec" + std::to_string(++n), true, vSpace);
+    content_->add(
+        std::make_unique<Button>(app, label, menuW, std::nullopt, "menuRecord",
+                                 // The screen changes even when the panel has gone.
+                                 [a, closePanel = eng::live(this, &SidePanel::clickHandler)](const Value&) {
+                                   closePanel();
+                                   gotoScreen(*a, "lobby");
+                                 }),
+        "rec" + std::to_string(++n), true, vSpace);
   }
 }
 
@@ -76,9 +77,9 @@ void SidePanel::setPanel(const std::string& mode, bool instant) {
     slide(0, t, nullptr);
   } else if (mode == "close") {
     isOpen = false;
-    eng::Weak<SidePanel> self(this);
-    slide(boxW, t, [self] {
-      if (auto* p = self.get(); p && p->onClosed_) p->onClosed_();
+    // Run at once or by the panel's own slide, which ends with the panel.
+    slide(boxW, t, [this] {
+      if (onClosed_) onClosed_();
     });
   } else if (mode == "switch") {
     isOpen = false;

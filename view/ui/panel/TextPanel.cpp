@@ -41,11 +41,8 @@ TextSizeControls::TextSizeControls(App& app, double width, eng::DisplayObject* t
 TextPanel::TextPanel(App& app, eng::DisplayObject* target) : app_(app) {
   const Layout l = uikit::layoutOf(app);
   box_ = &insert(std::make_unique<BlackBox>(app, 0.6, "helpLayerBg"), "box");
-  eng::Weak<TextPanel> self(this);
   back_ = &insert(std::make_unique<Button>(app, "", l.getScreenW(), l.getScreenH(), "basicButton",
-                                           [self](const Value&) {
-                                             if (auto* p = self.get()) p->close();
-                                           }),
+                                           eng::live(this, [](TextPanel& p, const Value&) { p.close(); })),
                   "bBack");
   back_->alpha = 0.01;
   controls_ = &insert(std::make_unique<TextSizeControls>(app, l.getScreenW(), target), "textSize");
@@ -74,12 +71,10 @@ void TextPanel::close() {
   eng::TweenSpec fade;
   fade.set(eng::Prop::Alpha, 0);
   fade.time = 200;
-  eng::Weak<TextPanel> self(this);
-  fade.onComplete = [self] {
-    auto* p = self.get();
-    if (!p) return;
-    p->app_.rt.stage.setFocus(nullptr);
-    p->removeSelf();
+  // The fade's target is the panel itself: it never completes once the panel has gone.
+  fade.onComplete = [this] {
+    app_.rt.stage.setFocus(nullptr);
+    removeSelf();
   };
   fade_ = app_.rt.tweens.to(*this, fade);
 }

@@ -38,11 +38,11 @@ void InputFieldController::show(eng::DisplayObject& field) {
     veil->fill = uikit::colorPaint(app_, "black");
     veil->alpha = 0.5;
     veil->isHitTestable = true;
-    eng::Weak<InputFieldController> self(this);
-    veil->onTap = [self](const eng::TapEvent&) {
-      if (auto* c = self.get()) c->hide();
+    veil->onTap = eng::live(this, [](InputFieldController& c, const eng::TapEvent&) {
+      c.hide();
       return true;
-    };
+    });
+
     veil->onTouch = [](const eng::TouchEvent&) { return true; };
     veil_ = &app_.rt.stage.overlayLayer().insert(std::move(veil), "bg_triggerClip");
   }
