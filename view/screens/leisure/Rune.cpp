@@ -70,15 +70,13 @@ void Rune(App& app, const Stone& card, ScrollBox& list, std::unique_ptr<eng::Dis
   if (shareButton) list.add(std::move(shareButton), "share_btn", true, 60);
 
   // A tap on the picture brings the name up near the top.
-  eng::Weak<ScrollBox> box(&list);
-  eng::Weak<eng::DisplayObject> named(&name);
+  eng::Weak<eng::DisplayObject> named(&name);  // a sibling in the list, not the list itself
   setButton(
       pic,
-      [box, named](const Value&) {
-        auto* b = box.get();
-        auto* n = named.get();
-        if (b && n) b->scrollTo(-(n->y - 0.3 * n->height()), 400);
-      },
+      eng::live(&list,
+                [named](ScrollBox& b, const Value&) {
+                  if (auto* n = named.get()) b.scrollTo(-(n->y - 0.3 * n->height()), 400);
+                }),
       Value());
 }
 
