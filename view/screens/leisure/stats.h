@@ -41,7 +41,7 @@ class Stats : public eng::Scene {
   App& app_;
   std::unique_ptr<Results> store_;  // the screen's own instance
   DateTriple date_;
-  eng::Weak<ScrollBox> runs_, sum_;
+  eng::Weak<ScrollBox> runs_, sum_;  // in the view, which may go before the scene
 };
 
 std::unique_ptr<eng::Scene> makeStats(App& app);
