@@ -237,8 +237,8 @@ TEST(RuneReading, EveryRuneOfTheDictionaryReadsWhileItsSparksFly) {
       ASSERT_TRUE(run.script({"open rune", "wait 2100", "expect text \"" + card.header + "\""})) << id;
       for (int ms = 2100; ms <= 6300; ms += 700) {
         ASSERT_TRUE(run.rt->writeShot(shot));
-        EXPECT_TRUE(testsup::layoutClean(
-            *run.rt, id + ", sparks drawn from " + std::to_string(seed) + ", at " + std::to_string(ms) + " ms"));
+        EXPECT_TRUE(testsup::layoutClean(*run.rt, id + ", sparks drawn from " + std::to_string(seed) +
+                                                      ", at " + std::to_string(ms) + " ms"));
         run.run(700);
       }
     }

@@ -13,10 +13,11 @@ Checkout::Checkout(App& app, Value, double bgAlpha, const std::string& gradId, b
   auto close = eng::live(this, [](Checkout& c, const Value&) { c.closeBox(); });
   book_ =
       &insert(std::make_unique<Button>(app, Value("Забронировать"), L.getContentW(), 95, "bottomButtonCheck",
-                                       eng::live(this, [](Checkout& c, const Value&) {
-                                         c.app_.console("@ doCheckout");
-                                         c.closeBox();
-                                       })),
+                                       eng::live(this,
+                                                 [](Checkout& c, const Value&) {
+                                                   c.app_.console("@ doCheckout");
+                                                   c.closeBox();
+                                                 })),
               "bBook");
   book_->x = L.getContentX();
   book_->disable();

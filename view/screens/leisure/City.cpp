@@ -38,14 +38,14 @@ void City::init(const Value& record) {
   auto& list = makeList();
 
   auto held = std::make_shared<std::unique_ptr<Descr>>(std::move(descr));
-  loadPicture(
-      city.image, false, [this, held, entries = city.entries](std::unique_ptr<eng::Picture> pic) mutable {
-        if (!*held) return;
-        addMainPicture(std::move(pic));
-        descr_ = this->list().add(std::move(*held), "header", false, 0);
-        descr_->show();
-        loadEntries(std::move(entries), {false, "recTextFont", "recTextBg", 0.9, false, 40, 30, ""});
-      });
+  loadPicture(city.image, false,
+              [this, held, entries = city.entries](std::unique_ptr<eng::Picture> pic) mutable {
+                if (!*held) return;
+                addMainPicture(std::move(pic));
+                descr_ = this->list().add(std::move(*held), "header", false, 0);
+                descr_->show();
+                loadEntries(std::move(entries), {false, "recTextFont", "recTextBg", 0.9, false, 40, 30, ""});
+              });
   app_.console("POS=" + numberText(list.x));
 }
 

@@ -30,12 +30,11 @@ DatePicker::DatePicker(App& app, OnDayTap onDayTap, std::optional<int> m, std::o
     if (word == "left") turn(false);
   });
 
-  auto& cross = uikit::add(*this,
-                           std::make_unique<ButtonPic>(app, "cross", L.getScreenW(), buttomBottomH,
-                                                       eng::live(this, [](DatePicker& p, const Value&) {
-                                                         p.close();
-                                                       })),
-                           "close");
+  auto& cross =
+      uikit::add(*this,
+                 std::make_unique<ButtonPic>(app, "cross", L.getScreenW(), buttomBottomH,
+                                             eng::live(this, [](DatePicker& p, const Value&) { p.close(); })),
+                 "close");
   cross.scale(0.8);
   cross.y = L.getScreenH() - buttomBottomH;
 
@@ -59,13 +58,12 @@ void DatePicker::build(std::optional<double> slideFromX) {
   if (auto* old = find("calendar")) old->removeSelf();
   if (auto* old = find("dots")) old->removeSelf();
 
-  auto cal = std::make_unique<Calendar>(
-      app_, L.getContentW(), L.getScreenH() / 2,
-      eng::live(this,
-                [](DatePicker& p, const DateTriple& d) {
-                  if (!p.closing_ && p.onDayTap_) p.onDayTap_(d);
-                }),
-      month, year);
+  auto cal = std::make_unique<Calendar>(app_, L.getContentW(), L.getScreenH() / 2,
+                                        eng::live(this,
+                                                  [](DatePicker& p, const DateTriple& d) {
+                                                    if (!p.closing_ && p.onDayTap_) p.onDayTap_(d);
+                                                  }),
+                                        month, year);
   // The marked days are those of the month and year shown.
   if (app_.leisure->resultsDB) {
     const Value days = app_.leisure->resultsDB->getActiveDays(month, year);

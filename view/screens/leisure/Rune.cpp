@@ -6,10 +6,10 @@
 #include "controller/tween/Effects.h"
 #include "engine/display/Shapes.h"
 #include "engine/host/Runtime.h"
-#include "run/App.h"
 #include "main/DisplayHelpers.h"
 #include "main/Texts.h"
 #include "model/leisure/Stone.h"
+#include "run/App.h"
 #include "view/ui/Shortcuts.h"
 #include "view/ui/UiKit.h"
 #include "view/ui/cont/Lines.h"
@@ -22,9 +22,11 @@ namespace app {
 namespace {
 
 // The plate spans the name's drawn width and a little more, over its line.
-void placeNamePlate(App& app, const Stone& card, const eng::DisplayObject& name, double listW, eng::Rect& plate) {
+void placeNamePlate(App& app, const Stone& card, const eng::DisplayObject& name, double listW,
+                    eng::Rect& plate) {
   constexpr double kMarginX = 12, kMarginY = 6;
-  const double inkW = Text(app, Value(card.header), std::nullopt, "textHeaderText", HAlign::Center, card.color).width();
+  const double inkW =
+      Text(app, Value(card.header), std::nullopt, "textHeaderText", HAlign::Center, card.color).width();
   const double w = std::min(listW, inkW + 2 * kMarginX);
   plate.setWidth(w);
   plate.setHeight(name.height() + 2 * kMarginY);
@@ -94,13 +96,12 @@ void Rune(App& app, const Stone& card, ScrollBox& list, std::unique_ptr<eng::Dis
 
   // A tap on the picture brings the name up near the top.
   eng::Weak<eng::DisplayObject> named(&name);  // a sibling in the list, not the list itself
-  setButton(
-      pic,
-      eng::live(&list,
-                [named](ScrollBox& b, const Value&) {
-                  if (auto* n = named.get()) b.scrollTo(-(n->y - 0.3 * n->height()), 400);
-                }),
-      Value());
+  setButton(pic,
+            eng::live(&list,
+                      [named](ScrollBox& b, const Value&) {
+                        if (auto* n = named.get()) b.scrollTo(-(n->y - 0.3 * n->height()), 400);
+                      }),
+            Value());
 }
 
 }  // namespace app

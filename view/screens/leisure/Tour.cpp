@@ -36,18 +36,20 @@ void Tour::init(const Value& tourRecord, const Value& cityRecord) {
   auto& footer = makeFooter();
   auto& back = uikit::add(footer,
                           std::make_unique<Button>(app_, Value("<"), 100, 95, "bottomButtonActive",
-                                                   eng::live(this, [](Tour& t, const Value&) {
-                                                     t.app_.console("close");
-                                                     t.closeBox();
-                                                   })),
+                                                   eng::live(this,
+                                                             [](Tour& t, const Value&) {
+                                                               t.app_.console("close");
+                                                               t.closeBox();
+                                                             })),
                           "bBack");
   back.x = 30;
   back.y = (kFooterH - 95) / 2;
   const double priceW = L.getContentW() - 100;
-  auto& price = uikit::add(footer,
-                           std::make_unique<Button>(app_, Value("2500р."), priceW, 95, "bottomButtonCheck",
-                                                    eng::live(this, [](Tour& t, const Value&) { t.doCheckout(); })),
-                           "bPrice");
+  auto& price =
+      uikit::add(footer,
+                 std::make_unique<Button>(app_, Value("2500р."), priceW, 95, "bottomButtonCheck",
+                                          eng::live(this, [](Tour& t, const Value&) { t.doCheckout(); })),
+                 "bPrice");
   const double right = back.x + 100;
   price.x = right + (boxW - right - priceW) / 2;
   price.y = back.y;

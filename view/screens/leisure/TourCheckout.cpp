@@ -35,16 +35,16 @@ std::unique_ptr<eng::Group> TourCheckout::makeCalendarBlock() {
   calBlock->y = L.getContentTopY();
   auto& calBg = uikit::add(*calBlock, std::make_unique<eng::Rect>(cw, 600, 16), "bg");
   calBg.fill = uikit::colorPaint(app_, "stepperBgColor");
-  calendar_ = &uikit::add(*calBlock,
-                          std::make_unique<Calendar>(
-                              app_, cw - 40, 540,
-                              eng::live(this,
-                                        [](TourCheckout& c, const DateTriple& d) {
-                                          c.app_.console("date day=" + std::to_string(d.day));
-                                          c.book_->enable();
-                                        }),
-                              7, 2015),
-                          "calendar");
+  calendar_ =
+      &uikit::add(*calBlock,
+                  std::make_unique<Calendar>(app_, cw - 40, 540,
+                                             eng::live(this,
+                                                       [](TourCheckout& c, const DateTriple& d) {
+                                                         c.app_.console("date day=" + std::to_string(d.day));
+                                                         c.book_->enable();
+                                                       }),
+                                             7, 2015),
+                  "calendar");
   calendar_->x = 20;
   calendar_->y = 30;
   return calBlock;
@@ -59,8 +59,8 @@ std::unique_ptr<eng::Group> TourCheckout::makeStepper(double y) {
   auto& stepBg = uikit::add(*stepper, std::make_unique<eng::Rect>(cw, 120, 16), "bg");
   stepBg.fill = uikit::colorPaint(app_, "stepperBgColor");
   const double innerW = cw - 20, innerH = 100, bw = innerW / 3;
-  auto stepAction =
-      eng::live(this, [](TourCheckout& c, const Value& which) { c.step(which.get<std::string>() == "plus"); });
+  auto stepAction = eng::live(
+      this, [](TourCheckout& c, const Value& which) { c.step(which.get<std::string>() == "plus"); });
   auto& minus = uikit::add(
       *stepper,
       std::make_unique<Button>(app_, Value("-"), bw, innerH, "stepperBtn", stepAction, Value("minus")),
@@ -91,14 +91,14 @@ void TourCheckout::addButtons(double x, double half, double rowY) {
       insert(std::make_unique<Button>(app_, Value("<"), 100, 95, "bottomButtonActive", close), "bBack");
   back.x = 30;
   back.y = boxH - 30 - 95;
-  pay_ = &insert(std::make_unique<Button>(app_, Value("Оплатить"), half, 95, "bottomButtonCheckHalf", checkout),
-                 "bPay");
+  pay_ = &insert(
+      std::make_unique<Button>(app_, Value("Оплатить"), half, 95, "bottomButtonCheckHalf", checkout), "bPay");
   pay_->x = x;
   pay_->y = rowY;
   pay_->disable();
-  book_ =
-      &insert(std::make_unique<Button>(app_, Value("Забронировать"), half, 95, "bottomButtonCheckHalf", checkout),
-              "bBook");
+  book_ = &insert(
+      std::make_unique<Button>(app_, Value("Забронировать"), half, 95, "bottomButtonCheckHalf", checkout),
+      "bBook");
   book_->x = x + half + 20;
   book_->y = rowY;
   book_->disable();

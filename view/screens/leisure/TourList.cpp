@@ -69,8 +69,8 @@ void TourList::loadEntry(size_t i) {
   if (!look_.stepLine.empty()) app_.console(look_.stepLine);
   loadPicture(entries_[i].image, look_.preview, [this, i](std::unique_ptr<eng::Picture> pic) {
     auto entry = makeEntry(entries_[i], std::move(pic));
-    auto* placed =
-        list_->add(std::move(entry), "entry" + std::to_string(i + 1), false, i == 0 ? look_.firstGap : look_.gap);
+    auto* placed = list_->add(std::move(entry), "entry" + std::to_string(i + 1), false,
+                              i == 0 ? look_.firstGap : look_.gap);
     placed->x = 30;
     loadEntry(i + 1);
   });
@@ -102,16 +102,15 @@ std::unique_ptr<eng::Group> TourList::makeEntry(const leisure::TourEntry& e,
   text->y = fh - 20 - th;
   uikit::add(*g, std::move(text), "title");
 
-  toButton(
-      *g,
-      eng::live(this,
-                [](TourList& l, const Value& uid) {
-                  if (l.isClosing()) return;
-                  const std::string id = uid.get<std::string>();
-                  l.app_.console("i'm " + id);
-                  if (auto cb = l.callback) cb(id);
-                }),
-      Value(e.uid));
+  toButton(*g,
+           eng::live(this,
+                     [](TourList& l, const Value& uid) {
+                       if (l.isClosing()) return;
+                       const std::string id = uid.get<std::string>();
+                       l.app_.console("i'm " + id);
+                       if (auto cb = l.callback) cb(id);
+                     }),
+           Value(e.uid));
   return g;
 }
 

@@ -42,16 +42,14 @@ void RuneAction::create(eng::Group& view, const nlohmann::json&) {
 
   auto welcome = std::make_unique<Text>(app_, Value(getLabel(app_.LABELS, "welcomeThrow")), cw, "askHeader",
                                         HAlign::Center);
-  auto ask = std::make_unique<Button>(app_, Value(getLabel(app_.LABELS, "saveYourQuestion")), 0.8 * cw,
-                                      std::nullopt, "moreButton",
-                                      eng::live(this, [a](RuneAction& s, const Value&) {
-                                        QuestionInput q;
-                                        q.txt = eng::live(&s, [](RuneAction& r) { return r.question; });
-                                        q.func = eng::live(&s, [](RuneAction& r, const std::string& t) {
-                                          r.question = t;
-                                        });
-                                        makeLayerInput(*a, std::move(q));
-                                      }));
+  auto ask = std::make_unique<Button>(
+      app_, Value(getLabel(app_.LABELS, "saveYourQuestion")), 0.8 * cw, std::nullopt, "moreButton",
+      eng::live(this, [a](RuneAction& s, const Value&) {
+        QuestionInput q;
+        q.txt = eng::live(&s, [](RuneAction& r) { return r.question; });
+        q.func = eng::live(&s, [](RuneAction& r, const std::string& t) { r.question = t; });
+        makeLayerInput(*a, std::move(q));
+      }));
   auto help =
       makeImgButton(app_, app_.theme.getButton("info_btn"), [a](const Value&) { makeLayerFile(*a, "help"); });
   help->x = 30;

@@ -58,17 +58,19 @@ void Place::create(eng::Group& view, const nlohmann::json&) {
                      std::make_unique<ButtonPic>(app_, "dir", side, side,
                                                  eng::live(this, [](Place& s, const Value&) { s.toDir(); })),
                      "dir");
-  home_ = &uikit::add(view,
-                      std::make_unique<ButtonPic>(app_, "home", side, side,
-                                                  eng::live(this, [](Place& s, const Value&) { s.toHome(); })),
-                      "home");
+  home_ =
+      &uikit::add(view,
+                  std::make_unique<ButtonPic>(app_, "home", side, side,
+                                              eng::live(this, [](Place& s, const Value&) { s.toHome(); })),
+                  "home");
   for (auto* b : {dir_, home_}) {
     b->x = W - side;
     b->y = (kHeaderH - side) / 2;
   }
   home_->isVisible = false;
 
-  auto& nav = buildInfoBottom(app_, view, W / 2, 0, eng::live(this, [](Place& s, const Value&) { s.call(); }));
+  auto& nav =
+      buildInfoBottom(app_, view, W / 2, 0, eng::live(this, [](Place& s, const Value&) { s.call(); }));
   nav.y = H - buttomBottomH;
 }
 

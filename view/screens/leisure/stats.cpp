@@ -152,7 +152,8 @@ void Stats::fillTabs(ScrollBox& runs, ScrollBox& sum, const Value& recs) {
   bool anyCompleted = false;
   for (auto& r : recs) anyCompleted = anyCompleted || isOn(r.value("isCompleted", Value("")));
   if (!anyCompleted)
-    runs.add(std::make_unique<Text>(app_, Value("Нет завершенных тестов."), cw, "basicTextHeader2", HAlign::Center),
+    runs.add(std::make_unique<Text>(app_, Value("Нет завершенных тестов."), cw, "basicTextHeader2",
+                                    HAlign::Center),
              "noCompleted", true, 40);
   for (size_t i = 0; i < recs.size(); ++i)
     runs.add(runEntry(recs[i], cw), "rec" + std::to_string(i + 1), true, i == 0 ? 60 : 10);

@@ -40,9 +40,10 @@ NFCLayer::NFCLayer(App& app, OnRead onRead) : ModalLayer(app, "NFCLayer"), onRea
   double x = 0;
   for (auto& s : specs) {
     auto& b = footer_->insert(std::make_unique<Button>(app, Value(s.label), w, h, s.style,
-                                                       eng::live(this, [act = s.act](NFCLayer& n, const Value&) {
-                                                         if (!n.isClosing()) act(n);
-                                                       })),
+                                                       eng::live(this,
+                                                                 [act = s.act](NFCLayer& n, const Value&) {
+                                                                   if (!n.isClosing()) act(n);
+                                                                 })),
                               s.name);
     b.x = x;
     b.y = boxH - h;

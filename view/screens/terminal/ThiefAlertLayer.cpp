@@ -33,20 +33,19 @@ ThiefAlertLayer::ThiefAlertLayer(App& app, std::string serviceAddress, std::func
 
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
   const double bw = boxW / 2 - 1;
-  auto& bCancel = footer_->insert(std::make_unique<Button>(app, Value("<"), bw, footerH, "buttonBottom",
-                                                           eng::live(this, [](ThiefAlertLayer& t, const Value&) {
-                                                             t.remove(true);
-                                                           })),
-                                  "bCancel");
+  auto& bCancel = footer_->insert(
+      std::make_unique<Button>(app, Value("<"), bw, footerH, "buttonBottom",
+                               eng::live(this, [](ThiefAlertLayer& t, const Value&) { t.remove(true); })),
+      "bCancel");
   App* a = &app;
-  auto& bCabinet = footer_->insert(std::make_unique<Button>(app, Value("Сменить пароли"), bw, footerH,
-                                                            "buttonBottom2",
-                                                            eng::live(this, [a](ThiefAlertLayer& t, const Value&) {
-                                                              if (t.isClosing()) return;
-                                                              openLayer<WebBox>(*a, a->settings.cabinetUrl,
-                                                                                "buttonBottom2");
-                                                            })),
-                                   "bCabinet");
+  auto& bCabinet = footer_->insert(
+      std::make_unique<Button>(app, Value("Сменить пароли"), bw, footerH, "buttonBottom2",
+                               eng::live(this,
+                                         [a](ThiefAlertLayer& t, const Value&) {
+                                           if (t.isClosing()) return;
+                                           openLayer<WebBox>(*a, a->settings.cabinetUrl, "buttonBottom2");
+                                         })),
+      "bCabinet");
   bCabinet.x = bw + 1;
   bCancel.y = bCabinet.y = boxH - footerH;
 

@@ -49,15 +49,16 @@ void Options::requestTariffs() {
   App* a = &app_;
   std::string path = "process/tariffs/" + pathEncode(Terminal(app_.terminal->point).id());
   // The reply is the run's (its state, its notice); only the list is the screen's.
-  doRequest(app_, path, Value(""), "GET", [a, fill = eng::live(this, &Options::fill)](const std::string& text) {
-    auto reply = judgeReply(text);
-    if (reply.success) {
-      a->terminal->tariffs = Tariff::list(reply.body);
-      fill();
-    } else {
-      if (a->Inf) a->Inf->say("Нет данных", "critic");
-    }
-  });
+  doRequest(app_, path, Value(""), "GET",
+            [a, fill = eng::live(this, &Options::fill)](const std::string& text) {
+              auto reply = judgeReply(text);
+              if (reply.success) {
+                a->terminal->tariffs = Tariff::list(reply.body);
+                fill();
+              } else {
+                if (a->Inf) a->Inf->say("Нет данных", "critic");
+              }
+            });
 }
 
 void Options::fill() {
@@ -69,10 +70,8 @@ void Options::fill() {
     if (!tariff.is_object()) continue;
     Tariff t(tariff);
     std::string style = t.isGroup() ? "buttonListSmallChild" : "buttonListSmall";
-    auto btn = std::make_unique<Button2>(
-        app_, t.name(), t.priceText(), L.getContentW(), std::nullopt, style,
-        eng::live(this, &Options::choose),
-        tariff);
+    auto btn = std::make_unique<Button2>(app_, t.name(), t.priceText(), L.getContentW(), std::nullopt, style,
+                                         eng::live(this, &Options::choose), tariff);
     ++i;
     list->add(std::move(btn), "but" + std::to_string(i), true, i == 1 ? 20 : 30);
   }
@@ -134,9 +133,7 @@ void Options::openSumDialog(double price, double discount) {
                            }));
 }
 
-void Options::openCardLayer() {
-  openLayer<NFCLayer>(app_, eng::live(this, &Options::cardRead));
-}
+void Options::openCardLayer() { openLayer<NFCLayer>(app_, eng::live(this, &Options::cardRead)); }
 
 void Options::openTelephone(const std::string& code, const std::string& type) {
   // The "?" step belongs to the online registration; the call carries the code as read.
