@@ -129,22 +129,20 @@ void Moon::getDay(int year, int month, int day, double minutes, double hours,
   // Each call counts its own fixes and ends its own listener at the third.
   auto fixes = std::make_shared<int>(0);
   auto slot = std::make_shared<size_t>(listeners_.size());
-  eng::Weak<Moon> self(this);
+  // The listener is held in listeners_ and bound to the life token.
   listeners_.push_back(sensors_.onLocation(
-      [self, fixes, slot, year, month, day, minutes, hours, callback](const eng::LocationEvent& e) {
-        Moon* moon = self.get();
-        if (!moon) return;
+      [this, fixes, slot, year, month, day, minutes, hours, callback](const eng::LocationEvent& e) {
         if (e.isError()) {
-          moon->locationError(e.errorCode, e.errorMessage);
+          locationError(e.errorCode, e.errorMessage);
           return;
         }
-        moon->lat = e.latitude;
-        moon->lon = e.longitude;
+        lat = e.latitude;
+        lon = e.longitude;
         if (++*fixes < 3) return;
-        moon->trace_.console("DONE");
-        eng::Handle done = std::move(moon->listeners_[*slot]);
-        MoonState st = moon->sss(year, month, day, minutes, hours, moon->lon, moon->lat);
-        moon->isPosition = true;
+        trace_.console("DONE");
+        eng::Handle done = std::move(listeners_[*slot]);
+        MoonState st = sss(year, month, day, minutes, hours, lon, lat);
+        isPosition = true;
         if (callback) callback(st);
         // `done` goes last: it removes this very listener.
       },

@@ -22,10 +22,7 @@ void PositionAsker::stop() {
 void PositionAsker::askOnce() {
   if (!ask_) return;
   const unsigned loop = loop_;
-  eng::Weak<PositionAsker> self(this);
-  ask_([self, loop](const PositionFix& fix) {
-    if (auto* a = self.get()) a->answered(loop, fix);
-  });
+  ask_(eng::live(this, [loop](PositionAsker& a, const PositionFix& fix) { a.answered(loop, fix); }));
 }
 
 void PositionAsker::answered(unsigned loop, const PositionFix& fix) {

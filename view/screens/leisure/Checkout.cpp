@@ -10,16 +10,14 @@ Checkout::Checkout(App& app, Value, double bgAlpha, const std::string& gradId, b
     : LeisureLayer(app, "Checkout", bgAlpha, gradId, closeAtOnce) {
   app.console("@ Checkout");
   const auto L = uikit::layoutOf(app);
-  eng::Weak<Checkout> self(this);
-  auto close = [self](const Value&) {
-    if (auto* c = self.get()) c->closeBox();
-  };
+  auto close = eng::live(this, [](Checkout& c, const Value&) { c.closeBox(); });
   book_ =
       &insert(std::make_unique<Button>(app, Value("Забронировать"), L.getContentW(), 95, "bottomButtonCheck",
-                                       [self, a = &app](const Value&) {
-                                         a->console("@ doCheckout");
-                                         if (auto* c = self.get()) c->closeBox();
-                                       }),
+                                       eng::live(this,
+                                                 [](Checkout& c, const Value&) {
+                                                   c.app_.console("@ doCheckout");
+                                                   c.closeBox();
+                                                 })),
               "bBook");
   book_->x = L.getContentX();
   book_->disable();

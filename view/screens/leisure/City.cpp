@@ -16,10 +16,7 @@ void City::init(const Value& record) {
   app_.console("## init");
   const auto city = leisure::CityRecord::from(record);
   const auto L = uikit::layoutOf(app_);
-  eng::Weak<City> self(this);
-  auto close = [self](const Value&) {
-    if (auto* c = self.get()) c->closeBox();
-  };
+  auto close = eng::live(this, [](City& c, const Value&) { c.closeBox(); });
 
   auto& footer = makeFooter();
   auto& back = uikit::add(
@@ -41,15 +38,14 @@ void City::init(const Value& record) {
   auto& list = makeList();
 
   auto held = std::make_shared<std::unique_ptr<Descr>>(std::move(descr));
-  loadPicture(
-      city.image, false, [self, held, entries = city.entries](std::unique_ptr<eng::Picture> pic) mutable {
-        auto* c = self.get();
-        if (!c || !*held) return;
-        c->addMainPicture(std::move(pic));
-        c->descr_ = c->list().add(std::move(*held), "header", false, 0);
-        c->descr_->show();
-        c->loadEntries(std::move(entries), {false, "recTextFont", "recTextBg", 0.9, false, 40, 30, ""});
-      });
+  loadPicture(city.image, false,
+              [this, held, entries = city.entries](std::unique_ptr<eng::Picture> pic) mutable {
+                if (!*held) return;
+                addMainPicture(std::move(pic));
+                descr_ = this->list().add(std::move(*held), "header", false, 0);
+                descr_->show();
+                loadEntries(std::move(entries), {false, "recTextFont", "recTextBg", 0.9, false, 40, 30, ""});
+              });
   app_.console("POS=" + numberText(list.x));
 }
 

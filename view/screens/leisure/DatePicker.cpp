@@ -24,20 +24,17 @@ DatePicker::DatePicker(App& app, OnDayTap onDayTap, std::optional<int> m, std::o
   bg_ = &uikit::add(*this, std::make_unique<eng::Rect>(L.getScreenW(), L.getScreenH()), "bg");
   bg_->fill = uikit::gradientPaint(app, "datePickerBg");
   makeFoo(*bg_);
-  eng::Weak<DatePicker> self(this);
-  swipe_ = std::make_unique<Swipe>(app, *bg_, [self](const std::string& word) {
-    if (auto* p = self.get()) {
-      if (word == "right") p->turn(true);
-      if (word == "left") p->turn(false);
-    }
+  // The picker owns its swipe.
+  swipe_ = std::make_unique<Swipe>(app, *bg_, [this](const std::string& word) {
+    if (word == "right") turn(true);
+    if (word == "left") turn(false);
   });
 
-  auto& cross = uikit::add(*this,
-                           std::make_unique<ButtonPic>(app, "cross", L.getScreenW(), buttomBottomH,
-                                                       [self](const Value&) {
-                                                         if (auto* p = self.get()) p->close();
-                                                       }),
-                           "close");
+  auto& cross =
+      uikit::add(*this,
+                 std::make_unique<ButtonPic>(app, "cross", L.getScreenW(), buttomBottomH,
+                                             eng::live(this, [](DatePicker& p, const Value&) { p.close(); })),
+                 "close");
   cross.scale(0.8);
   cross.y = L.getScreenH() - buttomBottomH;
 
@@ -61,13 +58,12 @@ void DatePicker::build(std::optional<double> slideFromX) {
   if (auto* old = find("calendar")) old->removeSelf();
   if (auto* old = find("dots")) old->removeSelf();
 
-  eng::Weak<DatePicker> self(this);
-  auto cal = std::make_unique<Calendar>(
-      app_, L.getContentW(), L.getScreenH() / 2,
-      [self](const DateTriple& d) {
-        if (auto* p = self.get(); p && !p->closing_ && p->onDayTap_) p->onDayTap_(d);
-      },
-      month, year);
+  auto cal = std::make_unique<Calendar>(app_, L.getContentW(), L.getScreenH() / 2,
+                                        eng::live(this,
+                                                  [](DatePicker& p, const DateTriple& d) {
+                                                    if (!p.closing_ && p.onDayTap_) p.onDayTap_(d);
+                                                  }),
+                                        month, year);
   // The marked days are those of the month and year shown.
   if (app_.leisure->resultsDB) {
     const Value days = app_.leisure->resultsDB->getActiveDays(month, year);
@@ -115,16 +111,14 @@ void DatePicker::close() {
   if (closing_) return;
   closing_ = true;
   swipe_.reset();
-  eng::Weak<DatePicker> self(this);
   eng::TweenSpec out;
   out.set(eng::Prop::Alpha, 0);
   out.time = 600;
   out.easing = eng::easing::inCubic;
-  out.onComplete = [self] {
-    auto* p = self.get();
-    if (!p) return;
-    auto done = std::move(p->onClosed_);
-    p->removeSelf();
+  // Bound by the picker's own tween handle.
+  out.onComplete = [this] {
+    auto done = std::move(onClosed_);
+    removeSelf();
     if (done) done();
   };
   fade_ = app_.rt.tweens.to(*this, std::move(out));

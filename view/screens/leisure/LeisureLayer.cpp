@@ -13,15 +13,13 @@ LeisureLayer::LeisureLayer(App& app, std::string kind, double bgAlpha, const std
 void LeisureLayer::closeBox() {
   if (isClosing()) return;
   closeAsked();
-  eng::Weak<LeisureLayer> self(this);
+  // Called first: it runs from the layer's own fade, before the layer goes.
   close(
       atOnce_ ? 0 : 500,
-      [self] {
-        if (auto* l = self.get()) {
-          l->save();
-          l->app_.rt.stage.setFocus(nullptr);
-          l->removed();
-        }
+      [this] {
+        save();
+        app_.rt.stage.setFocus(nullptr);
+        removed();
       },
       true);
 }

@@ -21,10 +21,8 @@ RuneChrome makeRuneChrome(App& app, const std::string& backId, const Value& shar
   c.side->x = L.getScreenW();
   c.share = std::make_unique<BottomPanel>(app, share);
   c.share->y = L.getScreenH();
-  eng::Weak<SidePanel> side(c.side.get());
-  c.header = std::make_unique<Header>(app, 1, title, backId, "", [side] {
-    if (auto* p = side.get()) p->switch_();
-  });
+  c.header = std::make_unique<Header>(app, 1, title, backId, "",
+                                      eng::live(c.side.get(), [](SidePanel& p) { p.switch_(); }));
   return c;
 }
 

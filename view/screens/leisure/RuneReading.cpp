@@ -42,7 +42,6 @@ void RuneReading::create(eng::Group& view, const nlohmann::json&) {
 
   auto list = std::make_unique<ScrollBox>(app_, W, H - HEADER_H);
   list->y = HEADER_H;
-  eng::Weak<RuneReading> self(this);
   for (size_t i = 0; i < cards.size(); ++i) {
     const auto& card = cards[i];
     if (spread_ && !card.meaning.empty())
@@ -52,10 +51,9 @@ void RuneReading::create(eng::Group& view, const nlohmann::json&) {
     std::unique_ptr<eng::DisplayObject> shareBtn;
     if (i + 1 == cards.size())
       shareBtn = std::make_unique<Button>(app_, Value("Поделиться"), 0.8 * L.getContentW(), std::nullopt,
-                                          "moreButton", [self](const Value&) {
-                                            if (auto* s = self.get())
-                                              if (auto* p = s->share_.get()) p->open();
-                                          });
+                                          "moreButton", eng::live(this, [](RuneReading& s, const Value&) {
+                                            if (auto* p = s.share_.get()) p->open();
+                                          }));
     Rune(app_, card, *list, std::move(shareBtn));
   }
   if (cards.empty())

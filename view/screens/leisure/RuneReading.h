@@ -23,7 +23,7 @@ class RuneReading : public eng::Scene {
  private:
   App& app_;
   bool spread_;
-  eng::Weak<BottomPanel> share_;
+  eng::Weak<BottomPanel> share_;  // in the view, which may go before the scene
 };
 
 std::unique_ptr<eng::Scene> makeRuneReading(App& app);

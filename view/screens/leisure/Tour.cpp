@@ -32,27 +32,24 @@ void Tour::init(const Value& tourRecord, const Value& cityRecord) {
   const auto tour = leisure::TourRecord::from(tourRecord);
   const auto city = leisure::CityRecord::from(cityRecord);
   const auto L = uikit::layoutOf(app_);
-  eng::Weak<Tour> self(this);
 
   auto& footer = makeFooter();
   auto& back = uikit::add(footer,
                           std::make_unique<Button>(app_, Value("<"), 100, 95, "bottomButtonActive",
-                                                   [self](const Value&) {
-                                                     auto* t = self.get();
-                                                     if (!t) return;
-                                                     t->app_.console("close");
-                                                     t->closeBox();
-                                                   }),
+                                                   eng::live(this,
+                                                             [](Tour& t, const Value&) {
+                                                               t.app_.console("close");
+                                                               t.closeBox();
+                                                             })),
                           "bBack");
   back.x = 30;
   back.y = (kFooterH - 95) / 2;
   const double priceW = L.getContentW() - 100;
-  auto& price = uikit::add(footer,
-                           std::make_unique<Button>(app_, Value("2500р."), priceW, 95, "bottomButtonCheck",
-                                                    [self](const Value&) {
-                                                      if (auto* t = self.get()) t->doCheckout();
-                                                    }),
-                           "bPrice");
+  auto& price =
+      uikit::add(footer,
+                 std::make_unique<Button>(app_, Value("2500р."), priceW, 95, "bottomButtonCheck",
+                                          eng::live(this, [](Tour& t, const Value&) { t.doCheckout(); })),
+                 "bPrice");
   const double right = back.x + 100;
   price.x = right + (boxW - right - priceW) / 2;
   price.y = back.y;
@@ -65,16 +62,15 @@ void Tour::init(const Value& tourRecord, const Value& cityRecord) {
 
   auto held = std::make_shared<std::pair<std::unique_ptr<TextBar>, std::unique_ptr<Descr>>>(std::move(top),
                                                                                             std::move(descr));
-  loadPicture(tour.image, false, [self, held, tour](std::unique_ptr<eng::Picture> pic) {
-    auto* t = self.get();
-    if (!t || !held->first) return;
-    t->app_.console("@ setupImage!");
-    auto* bar = t->list().add(std::move(held->first), "headerTop", false, 0);
-    t->addMainPicture(std::move(pic));
-    t->descr_ = t->list().add(std::move(held->second), "header", false, 0);
+  loadPicture(tour.image, false, [this, held, tour](std::unique_ptr<eng::Picture> pic) {
+    if (!held->first) return;
+    app_.console("@ setupImage!");
+    auto* bar = list().add(std::move(held->first), "headerTop", false, 0);
+    addMainPicture(std::move(pic));
+    descr_ = list().add(std::move(held->second), "header", false, 0);
     bar->isVisible = true;
-    t->descr_->show();
-    t->layDownContent(tour);
+    descr_->show();
+    layDownContent(tour);
   });
 }
 

@@ -18,77 +18,88 @@ TourCheckout::TourCheckout(App& app, Value, double bgAlpha, const std::string& g
     : LeisureLayer(app, "TourCheckout", bgAlpha, gradId, closeAtOnce) {
   app.console("@ Checkout");
   const auto L = uikit::layoutOf(app);
-  const double cw = L.getContentW(), cx = L.getContentX();
-  eng::Weak<TourCheckout> self(this);
-
   // Made in their places first, then stacked bottom to top: stepper, calendar, back, pay, book.
+  auto calBlock = makeCalendarBlock();
+  auto stepper = makeStepper(calBlock->y + 600 + 40);
+  const double rowY = stepper->y + 120 + 40;
+  insert(std::move(stepper), "stepper");
+  insert(std::move(calBlock), "calBlock");
+  addButtons(L.getContentX(), L.getContentW() / 2 - 10, rowY);
+}
+
+std::unique_ptr<eng::Group> TourCheckout::makeCalendarBlock() {
+  const auto L = uikit::layoutOf(app_);
+  const double cw = L.getContentW();
   auto calBlock = std::make_unique<eng::Group>();
-  calBlock->x = cx;
+  calBlock->x = L.getContentX();
   calBlock->y = L.getContentTopY();
   auto& calBg = uikit::add(*calBlock, std::make_unique<eng::Rect>(cw, 600, 16), "bg");
-  calBg.fill = uikit::colorPaint(app, "stepperBgColor");
-  calendar_ = &uikit::add(*calBlock,
-                          std::make_unique<Calendar>(
-                              app, cw - 40, 540,
-                              [self, a = &app](const DateTriple& d) {
-                                a->console("date day=" + std::to_string(d.day));
-                                if (auto* c = self.get()) c->book_->enable();
-                              },
-                              7, 2015),
-                          "calendar");
+  calBg.fill = uikit::colorPaint(app_, "stepperBgColor");
+  calendar_ =
+      &uikit::add(*calBlock,
+                  std::make_unique<Calendar>(app_, cw - 40, 540,
+                                             eng::live(this,
+                                                       [](TourCheckout& c, const DateTriple& d) {
+                                                         c.app_.console("date day=" + std::to_string(d.day));
+                                                         c.book_->enable();
+                                                       }),
+                                             7, 2015),
+                  "calendar");
   calendar_->x = 20;
   calendar_->y = 30;
+  return calBlock;
+}
 
+std::unique_ptr<eng::Group> TourCheckout::makeStepper(double y) {
+  const auto L = uikit::layoutOf(app_);
+  const double cw = L.getContentW();
   auto stepper = std::make_unique<eng::Group>();
-  stepper->x = cx;
-  stepper->y = calBlock->y + 600 + 40;
+  stepper->x = L.getContentX();
+  stepper->y = y;
   auto& stepBg = uikit::add(*stepper, std::make_unique<eng::Rect>(cw, 120, 16), "bg");
-  stepBg.fill = uikit::colorPaint(app, "stepperBgColor");
+  stepBg.fill = uikit::colorPaint(app_, "stepperBgColor");
   const double innerW = cw - 20, innerH = 100, bw = innerW / 3;
-  auto stepAction = [self](const Value& which) {
-    if (auto* c = self.get()) c->step(which.get<std::string>() == "plus");
-  };
+  auto stepAction = eng::live(
+      this, [](TourCheckout& c, const Value& which) { c.step(which.get<std::string>() == "plus"); });
   auto& minus = uikit::add(
       *stepper,
-      std::make_unique<Button>(app, Value("-"), bw, innerH, "stepperBtn", stepAction, Value("minus")),
+      std::make_unique<Button>(app_, Value("-"), bw, innerH, "stepperBtn", stepAction, Value("minus")),
       "bMinus");
   minus.x = 10;
   minus.y = 10;
   auto& plus = uikit::add(
       *stepper,
-      std::make_unique<Button>(app, Value("+"), bw, innerH, "stepperBtn", stepAction, Value("plus")),
+      std::make_unique<Button>(app_, Value("+"), bw, innerH, "stepperBtn", stepAction, Value("plus")),
       "bPlus");
   plus.x = 10 + innerW - bw;
   plus.y = 10;
   count_ = &uikit::add(
-      *stepper, std::make_unique<Text>(app, Value(countText(persons_)), bw, "counterText", HAlign::Center),
+      *stepper, std::make_unique<Text>(app_, Value(countText(persons_)), bw, "counterText", HAlign::Center),
       "count");
   count_->x = 10 + bw;
   count_->y = 10 + (innerH - count_->height()) / 2;
+  return stepper;
+}
 
-  auto close = [self](const Value&) {
-    if (auto* c = self.get()) c->closeBox();
-  };
-  auto checkout = [self, a = &app](const Value&) {
-    a->console("@ doCheckout");
-    if (auto* c = self.get()) c->closeBox();
-  };
-  const double rowY = stepper->y + 120 + 40, half = cw / 2 - 10;
-  insert(std::move(stepper), "stepper");
-  insert(std::move(calBlock), "calBlock");
+void TourCheckout::addButtons(double x, double half, double rowY) {
+  auto close = eng::live(this, [](TourCheckout& c, const Value&) { c.closeBox(); });
+  auto checkout = eng::live(this, [](TourCheckout& c, const Value&) {
+    c.app_.console("@ doCheckout");
+    c.closeBox();
+  });
   auto& back =
-      insert(std::make_unique<Button>(app, Value("<"), 100, 95, "bottomButtonActive", close), "bBack");
+      insert(std::make_unique<Button>(app_, Value("<"), 100, 95, "bottomButtonActive", close), "bBack");
   back.x = 30;
   back.y = boxH - 30 - 95;
-  pay_ = &insert(std::make_unique<Button>(app, Value("Оплатить"), half, 95, "bottomButtonCheckHalf", checkout),
-                 "bPay");
-  pay_->x = cx;
+  pay_ = &insert(
+      std::make_unique<Button>(app_, Value("Оплатить"), half, 95, "bottomButtonCheckHalf", checkout), "bPay");
+  pay_->x = x;
   pay_->y = rowY;
   pay_->disable();
-  book_ =
-      &insert(std::make_unique<Button>(app, Value("Забронировать"), half, 95, "bottomButtonCheckHalf", checkout),
-              "bBook");
-  book_->x = cx + half + 20;
+  book_ = &insert(
+      std::make_unique<Button>(app_, Value("Забронировать"), half, 95, "bottomButtonCheckHalf", checkout),
+      "bBook");
+  book_->x = x + half + 20;
   book_->y = rowY;
   book_->disable();
 }

@@ -3,6 +3,7 @@
 // persons stepper (1 to 200, "<n> чел."), "<", "Оплатить" (never enabled) and
 // "Забронировать" (enabled once a day is tapped). Every button only closes
 // it: it books and pays nothing.
+#include <memory>
 #include <string>
 
 #include "view/screens/leisure/LeisureLayer.h"
@@ -29,6 +30,12 @@ class TourCheckout : public LeisureLayer {
   Calendar& calendar() const { return *calendar_; }
 
  private:
+  // The calendar on its rounded block, at the top of the content.
+  std::unique_ptr<eng::Group> makeCalendarBlock();
+  // The persons stepper: "-", the count, "+".
+  std::unique_ptr<eng::Group> makeStepper(double y);
+  // "<" in the corner, then "Оплатить" and "Забронировать" side by side.
+  void addButtons(double x, double half, double rowY);
   void step(bool plus);
 
   int persons_ = kMinPersons;

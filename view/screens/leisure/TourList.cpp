@@ -40,13 +40,12 @@ void TourList::loadPicture(const std::string& path, bool preview,
     app_.console("@ " + kind + ": no picture for this path; nothing loaded");
     return;
   }
-  eng::Weak<TourList> self(this);
+  // The handle and the life token bind the download to this list.
   load_ = loadImage(
       app_, *url,
-      [self, done = std::move(done)](std::unique_ptr<eng::Picture> pic) {
-        auto* l = self.get();
-        if (!l || l->isClosing()) return;
-        l->load_.detach();
+      [this, done = std::move(done)](std::unique_ptr<eng::Picture> pic) {
+        if (isClosing()) return;
+        load_.detach();
         done(std::move(pic));
       },
       0, lifeToken());
@@ -68,15 +67,12 @@ void TourList::loadEntries(std::vector<leisure::TourEntry> entries, EntryLook lo
 void TourList::loadEntry(size_t i) {
   if (i >= entries_.size()) return;
   if (!look_.stepLine.empty()) app_.console(look_.stepLine);
-  eng::Weak<TourList> self(this);
-  loadPicture(entries_[i].image, look_.preview, [self, i](std::unique_ptr<eng::Picture> pic) {
-    auto* l = self.get();
-    if (!l) return;
-    auto entry = l->makeEntry(l->entries_[i], std::move(pic));
-    auto* placed = l->list_->add(std::move(entry), "entry" + std::to_string(i + 1), false,
-                                 i == 0 ? l->look_.firstGap : l->look_.gap);
+  loadPicture(entries_[i].image, look_.preview, [this, i](std::unique_ptr<eng::Picture> pic) {
+    auto entry = makeEntry(entries_[i], std::move(pic));
+    auto* placed = list_->add(std::move(entry), "entry" + std::to_string(i + 1), false,
+                              i == 0 ? look_.firstGap : look_.gap);
     placed->x = 30;
-    l->loadEntry(i + 1);
+    loadEntry(i + 1);
   });
 }
 
@@ -106,17 +102,15 @@ std::unique_ptr<eng::Group> TourList::makeEntry(const leisure::TourEntry& e,
   text->y = fh - 20 - th;
   uikit::add(*g, std::move(text), "title");
 
-  eng::Weak<TourList> self(this);
-  toButton(
-      *g,
-      [self](const Value& uid) {
-        auto* l = self.get();
-        if (!l || l->isClosing()) return;
-        const std::string id = uid.get<std::string>();
-        l->app_.console("i'm " + id);
-        if (auto cb = l->callback) cb(id);
-      },
-      Value(e.uid));
+  toButton(*g,
+           eng::live(this,
+                     [](TourList& l, const Value& uid) {
+                       if (l.isClosing()) return;
+                       const std::string id = uid.get<std::string>();
+                       l.app_.console("i'm " + id);
+                       if (auto cb = l.callback) cb(id);
+                     }),
+           Value(e.uid));
   return g;
 }
 

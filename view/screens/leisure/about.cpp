@@ -32,16 +32,11 @@ void About::create(eng::Group& view, const nlohmann::json&) {
   list.add(std::make_unique<Text>(app_, Value(venue.story), cw, "contentTextBig"), "story", true, 80);
   list.add(std::make_unique<Img>(app_, venue.staffPhoto, cw), "staffImg", true, 80);
   list.add(std::make_unique<Text>(app_, Value(venue.card), cw, "contentTextBig"), "card", true, 50);
-  eng::Weak<About> self(this);
   list.add(std::make_unique<Button>(app_, Value("Открыть наш сайт"), cw, 140, "buttonSite",
-                                    [self](const Value&) {
-                                      if (auto* s = self.get()) s->openSite();
-                                    }),
+                                    eng::live(this, [](About& s, const Value&) { s.openSite(); })),
            "siteBtn", true, 100);
   list.add(std::make_unique<Button>(app_, Value("Написать нам сообщение"), cw, 140, "buttonEmail",
-                                    [self](const Value&) {
-                                      if (auto* s = self.get()) s->writeUs();
-                                    }),
+                                    eng::live(this, [](About& s, const Value&) { s.writeUs(); })),
            "mailBtn", true, 40);
   list.ok();
 

@@ -29,7 +29,6 @@ void RuneAction::create(eng::Group& view, const nlohmann::json&) {
   const auto L = uikit::layoutOf(app_);
   const double W = L.getScreenW(), H = L.getScreenH(), cw = L.getContentW();
   App* a = &app_;
-  eng::Weak<RuneAction> self(this);
 
   auto chrome = makeRuneChrome(app_, app_.leisure->curRuneLayout == 1 ? "lobby" : "layout", runeShareData(app_));
 
@@ -37,25 +36,20 @@ void RuneAction::create(eng::Group& view, const nlohmann::json&) {
   sparks->x = (W - 0.9 * W) / 2;
   sparks->y = H - sparks->boxH;  // standing on the bottom of the screen
 
-  auto bag = makeImgButton(app_, app_.theme.getButton("bag"), [self](const Value&) {
-    if (auto* s = self.get()) s->throwRunes();
-  });
+  auto bag = makeImgButton(app_, app_.theme.getButton("bag"),
+                           eng::live(this, [](RuneAction& s, const Value&) { s.throwRunes(); }));
   Pulse(app_, *bag);
 
   auto welcome = std::make_unique<Text>(app_, Value(getLabel(app_.LABELS, "welcomeThrow")), cw, "askHeader",
                                         HAlign::Center);
-  auto ask = std::make_unique<Button>(app_, Value(getLabel(app_.LABELS, "saveYourQuestion")), 0.8 * cw,
-                                      std::nullopt, "moreButton", [a, self](const Value&) {
-                                        QuestionInput q;
-                                        q.txt = [self] {
-                                          auto* s = self.get();
-                                          return s ? s->question : std::string();
-                                        };
-                                        q.func = [self](const std::string& t) {
-                                          if (auto* s = self.get()) s->question = t;
-                                        };
-                                        makeLayerInput(*a, std::move(q));
-                                      });
+  auto ask = std::make_unique<Button>(
+      app_, Value(getLabel(app_.LABELS, "saveYourQuestion")), 0.8 * cw, std::nullopt, "moreButton",
+      eng::live(this, [a](RuneAction& s, const Value&) {
+        QuestionInput q;
+        q.txt = eng::live(&s, [](RuneAction& r) { return r.question; });
+        q.func = eng::live(&s, [](RuneAction& r, const std::string& t) { r.question = t; });
+        makeLayerInput(*a, std::move(q));
+      }));
   auto help =
       makeImgButton(app_, app_.theme.getButton("info_btn"), [a](const Value&) { makeLayerFile(*a, "help"); });
   help->x = 30;

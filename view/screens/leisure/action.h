@@ -27,7 +27,7 @@ class RuneAction : public eng::Scene {
 
  private:
   App& app_;
-  eng::Weak<Sparks> sparks_;
+  eng::Weak<Sparks> sparks_;  // in the view, which may go before the scene
   bool thrown_ = false;
 };
 

@@ -54,28 +54,23 @@ void Place::create(eng::Group& view, const nlohmann::json&) {
   if (app_.Stat) app_.Stat->add("placeView");
 
   const double side = 0.8 * kHeaderH;
-  eng::Weak<Place> self(this);
   dir_ = &uikit::add(view,
                      std::make_unique<ButtonPic>(app_, "dir", side, side,
-                                                 [self](const Value&) {
-                                                   if (auto* s = self.get()) s->toDir();
-                                                 }),
+                                                 eng::live(this, [](Place& s, const Value&) { s.toDir(); })),
                      "dir");
-  home_ = &uikit::add(view,
-                      std::make_unique<ButtonPic>(app_, "home", side, side,
-                                                  [self](const Value&) {
-                                                    if (auto* s = self.get()) s->toHome();
-                                                  }),
-                      "home");
+  home_ =
+      &uikit::add(view,
+                  std::make_unique<ButtonPic>(app_, "home", side, side,
+                                              eng::live(this, [](Place& s, const Value&) { s.toHome(); })),
+                  "home");
   for (auto* b : {dir_, home_}) {
     b->x = W - side;
     b->y = (kHeaderH - side) / 2;
   }
   home_->isVisible = false;
 
-  auto& nav = buildInfoBottom(app_, view, W / 2, 0, [self](const Value&) {
-    if (auto* s = self.get()) s->call();
-  });
+  auto& nav =
+      buildInfoBottom(app_, view, W / 2, 0, eng::live(this, [](Place& s, const Value&) { s.call(); }));
   nav.y = H - buttomBottomH;
 }
 
@@ -125,13 +120,10 @@ void Place::giveUp() {
 
 void Place::call() {
   if (auto* m = map_.get()) m->isVisible = false;
-  eng::Weak<Place> self(this);
-  openLayer<PhonePanel>(app_, app_.settings.callNumbers, [self] {
-    auto* s = self.get();
-    if (!s) return;
-    s->app_.console("@ showMapBack");
-    if (auto* m = s->map_.get()) m->isVisible = true;
-  });
+  openLayer<PhonePanel>(app_, app_.settings.callNumbers, eng::live(this, [](Place& s) {
+                          s.app_.console("@ showMapBack");
+                          if (auto* m = s.map_.get()) m->isVisible = true;
+                        }));
 }
 
 }  // namespace app::screens

@@ -44,7 +44,7 @@ class Place : public eng::Scene {
   App& app_;
   leisure::Venue venue_;
   leisure::PositionAsker asker_;
-  eng::Weak<eng::MapView> map_;
+  eng::Weak<eng::MapView> map_;  // in the view, which may go before the scene
   ButtonPic* dir_ = nullptr;
   ButtonPic* home_ = nullptr;
   eng::TweenHandle mapFade_;

@@ -74,13 +74,7 @@ void Stats::create(eng::Group& view, const nlohmann::json& params) {
   const bool hasRuns = recs.is_array() && !recs.empty();
 
   std::unique_ptr<eng::DisplayObject> quote;
-  if (!hasRuns) {
-    auto t = std::make_unique<Text>(app_, Value(Cites(app_.env, "nullRes").next()), cw, "citeText",
-                                    HAlign::Center);
-    t->x = (W - t->width()) / 2;
-    t->y = (H - t->height()) / 2;
-    quote = std::move(t);
-  }
+  if (!hasRuns) quote = makeQuote();
 
   auto go = [a](const Value& id) { gotoScreen(*a, id.get<std::string>()); };
   auto back = std::make_unique<Button>(app_, Value("←"), W / 2, buttomBottomH, "buttonBack", go,
@@ -92,27 +86,8 @@ void Stats::create(eng::Group& view, const nlohmann::json& params) {
                                 "mainHeader", "mainHeaderBgColorStats");
   app_.console("1) recs=" + std::to_string(recs.is_array() ? recs.size() : 0));
 
-  eng::Weak<Stats> self(this);
-  auto reset = std::make_unique<Button>(app_, Value("o"), 120, 120, "naviButton", [self](const Value&) {
-    auto* s = self.get();
-    if (!s) return;
-    s->app_.console("@ resetStats OK");
-    // The shown date, so a reset never misses the day on the screen.
-    s->store_->resetDay(s->date_.day, s->date_.month, s->date_.year);
-    gotoScreen(s->app_, "preStats");
-  });
-  reset->bgAlpha(0.5);
-  reset->x = W - L.getContentHSpace() - 120;
-  reset->y = (headerBigH - 120) / 2;
-  reset->isVisible = hasRuns;
-
-  auto sw = std::make_unique<Button>(app_, Value("="), W / 2, buttomBottomH, "buttonBottom2Stats",
-                                     [self](const Value&) {
-                                       if (auto* s = self.get()) s->switchTabs();
-                                     });
-  sw->x = W / 2;
-  sw->y = H - buttomBottomH;
-  if (!hasRuns) sw->disable();
+  auto reset = makeResetButton(hasRuns);
+  auto sw = makeSwitchButton(hasRuns);
 
   const double listH = H - headerBigH - 1.1 * buttomBottomH;
   auto runs = std::make_unique<ScrollBox>(app_, cw, listH);
@@ -122,18 +97,7 @@ void Stats::create(eng::Group& view, const nlohmann::json& params) {
   sum->x = runs->x;
   sum->y = runs->y;
   if (hasRuns) {
-    bool anyCompleted = false;
-    for (auto& r : recs) anyCompleted = anyCompleted || isOn(r.value("isCompleted", Value("")));
-    if (!anyCompleted)
-      runs->add(std::make_unique<Text>(app_, Value("Нет завершенных тестов."), cw, "basicTextHeader2",
-                                       HAlign::Center),
-                "noCompleted", true, 40);
-    for (size_t i = 0; i < recs.size(); ++i)
-      runs->add(runEntry(recs[i], cw), "rec" + std::to_string(i + 1), true, i == 0 ? 60 : 10);
-    runs->ok();
-    sum->add(summary(cw), "summary", true, 0);
-    sum->ok();
-    runs->isVisible = false;  // the summary shows first
+    fillTabs(*runs, *sum, recs);
   } else {
     runs->isVisible = sum->isVisible = false;
   }
@@ -145,6 +109,58 @@ void Stats::create(eng::Group& view, const nlohmann::json& params) {
   view.insert(std::move(reset), "reset");
   runs_ = &view.insert(std::move(runs), "runs");
   sum_ = &view.insert(std::move(sum), "summaryTab");
+}
+
+std::unique_ptr<eng::DisplayObject> Stats::makeQuote() {
+  const auto L = uikit::layoutOf(app_);
+  auto t = std::make_unique<Text>(app_, Value(Cites(app_.env, "nullRes").next()), L.getContentW(), "citeText",
+                                  HAlign::Center);
+  t->x = (L.getScreenW() - t->width()) / 2;
+  t->y = (L.getScreenH() - t->height()) / 2;
+  return t;
+}
+
+std::unique_ptr<Button> Stats::makeResetButton(bool hasRuns) {
+  const auto L = uikit::layoutOf(app_);
+  auto reset = std::make_unique<Button>(app_, Value("o"), 120, 120, "naviButton",
+                                        eng::live(this, [](Stats& s, const Value&) {
+                                          s.app_.console("@ resetStats OK");
+                                          // The shown date, so a reset never misses the day on the screen.
+                                          s.store_->resetDay(s.date_.day, s.date_.month, s.date_.year);
+                                          gotoScreen(s.app_, "preStats");
+                                        }));
+  reset->bgAlpha(0.5);
+  reset->x = L.getScreenW() - L.getContentHSpace() - 120;
+  reset->y = (headerBigH - 120) / 2;
+  reset->isVisible = hasRuns;
+  return reset;
+}
+
+std::unique_ptr<Button> Stats::makeSwitchButton(bool hasRuns) {
+  const auto L = uikit::layoutOf(app_);
+  const double W = L.getScreenW();
+  auto sw = std::make_unique<Button>(app_, Value("="), W / 2, buttomBottomH, "buttonBottom2Stats",
+                                     eng::live(this, [](Stats& s, const Value&) { s.switchTabs(); }));
+  sw->x = W / 2;
+  sw->y = L.getScreenH() - buttomBottomH;
+  if (!hasRuns) sw->disable();
+  return sw;
+}
+
+void Stats::fillTabs(ScrollBox& runs, ScrollBox& sum, const Value& recs) {
+  const double cw = uikit::layoutOf(app_).getContentW();
+  bool anyCompleted = false;
+  for (auto& r : recs) anyCompleted = anyCompleted || isOn(r.value("isCompleted", Value("")));
+  if (!anyCompleted)
+    runs.add(std::make_unique<Text>(app_, Value("Нет завершенных тестов."), cw, "basicTextHeader2",
+                                    HAlign::Center),
+             "noCompleted", true, 40);
+  for (size_t i = 0; i < recs.size(); ++i)
+    runs.add(runEntry(recs[i], cw), "rec" + std::to_string(i + 1), true, i == 0 ? 60 : 10);
+  runs.ok();
+  sum.add(summary(cw), "summary", true, 0);
+  sum.ok();
+  runs.isVisible = false;  // the summary shows first
 }
 
 void Stats::switchTabs() {

@@ -26,6 +26,14 @@ class Stats : public eng::Scene {
   void create(eng::Group& view, const nlohmann::json& params) override;
 
  private:
+  // A quote in the middle of the screen, for a day without runs.
+  std::unique_ptr<eng::DisplayObject> makeQuote();
+  // "o" in the header: clears the day shown and goes to "preStats".
+  std::unique_ptr<Button> makeResetButton(bool hasRuns);
+  // "=" in the bottom bar: switches between the summary and the runs.
+  std::unique_ptr<Button> makeSwitchButton(bool hasRuns);
+  // The runs, one entry each, and the summary, which shows first.
+  void fillTabs(ScrollBox& runs, ScrollBox& sum, const Value& recs);
   std::unique_ptr<eng::DisplayObject> runEntry(const Value& rec, double width);
   std::unique_ptr<eng::DisplayObject> summary(double width);
   void switchTabs();
@@ -33,7 +41,7 @@ class Stats : public eng::Scene {
   App& app_;
   std::unique_ptr<Results> store_;  // the screen's own instance
   DateTriple date_;
-  eng::Weak<ScrollBox> runs_, sum_;
+  eng::Weak<ScrollBox> runs_, sum_;  // in the view, which may go before the scene
 };
 
 std::unique_ptr<eng::Scene> makeStats(App& app);

@@ -36,25 +36,21 @@ DiscountLayer::DiscountLayer(App& app, double price, double percent, std::functi
   f.x = x;
   f.y = y;
   y += f.height();
-  eng::Weak<DiscountLayer> self(this);
-  f.listener = [self](const eng::FieldEvent& e) {
-    if (e.phase != eng::FieldEvent::Phase::Editing) return;
-    if (auto* d = self.get()) d->edited(e.text);
-  };
+  f.listener = eng::live(this, [](DiscountLayer& d, const eng::FieldEvent& e) {
+    if (e.phase == eng::FieldEvent::Phase::Editing) d.edited(e.text);
+  });
   field_ = &f;
 
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
   const double bw = cw / 2, bh = buttomBottomH;
-  auto& bCancel = footer_->insert(std::make_unique<Button>(app, Value("<"), bw, bh, "buttonBottom",
-                                                           [self](const Value&) {
-                                                             if (auto* d = self.get()) d->remove(false);
-                                                           }),
-                                  "bCancel");
-  auto& bOK = footer_->insert(std::make_unique<Button>(app, Value("OK"), bw, bh, "buttonBottom2",
-                                                       [self](const Value&) {
-                                                         if (auto* d = self.get()) d->remove(true);
-                                                       }),
-                              "bOK");
+  auto& bCancel = footer_->insert(
+      std::make_unique<Button>(app, Value("<"), bw, bh, "buttonBottom",
+                               eng::live(this, [](DiscountLayer& d, const Value&) { d.remove(false); })),
+      "bCancel");
+  auto& bOK = footer_->insert(
+      std::make_unique<Button>(app, Value("OK"), bw, bh, "buttonBottom2",
+                               eng::live(this, [](DiscountLayer& d, const Value&) { d.remove(true); })),
+      "bOK");
   bCancel.x = (boxW - (2 * bw + 1)) / 2;
   bOK.x = bCancel.x + bw + 1;
   bCancel.y = bOK.y = y + 60;

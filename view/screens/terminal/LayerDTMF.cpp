@@ -19,16 +19,15 @@ LayerDTMF::LayerDTMF(App& app, std::string type, std::string code, std::string t
       onDone_(std::move(onDone)) {
   const Layout l = uikit::layoutOf(app);
   bg_ = &makeBg(app, *this, boxW, boxH, "white", 1);
-  eng::Weak<LayerDTMF> self(this);
 
   pic_ = &insert(std::make_unique<Pic>(app, "data/img/icons/dtmf.png", boxW / 3), "callButton");
   pic_->setColor("greenCallButtonColor");
   pic_->x = (boxW - pic_->w) / 2;
   pic_->y = boxH - buttomBottomH - 1.5 * pic_->h;
-  pic_->onTap = [self](const eng::TapEvent&) {
-    if (auto* d = self.get(); d && !d->isClosing()) d->call();
+  pic_->onTap = eng::live(this, [](LayerDTMF& d, const eng::TapEvent&) {
+    if (!d.isClosing()) d.call();
     return true;
-  };
+  });
 
   txt_ = &insert(std::make_unique<Text>(app, Value("Нет интернета.\nУточнить у оператора?"), l.getContentW(),
                                         "bigCenterText", HAlign::Center),
@@ -37,13 +36,12 @@ LayerDTMF::LayerDTMF(App& app, std::string type, std::string code, std::string t
   txt_->y = pic_->y - 100 - txt_->height();
 
   const double h = buttomBottomH;
-  auto act = [self](bool report, bool done) {
-    return [self, report, done](const Value&) {
-      auto* d = self.get();
-      if (!d || d->isClosing()) return;
-      if (done) d->status = 1;
-      d->remove(report);
-    };
+  auto act = [this](bool report, bool done) {
+    return eng::live(this, [report, done](LayerDTMF& d, const Value&) {
+      if (d.isClosing()) return;
+      if (done) d.status = 1;
+      d.remove(report);
+    });
   };
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
   auto& bCancel = footer_->insert(

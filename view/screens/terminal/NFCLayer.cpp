@@ -25,7 +25,6 @@ NFCLayer::NFCLayer(App& app, OnRead onRead) : ModalLayer(app, "NFCLayer"), onRea
   txt_->y = pic_->y - 100 - txt_->height();
 
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
-  eng::Weak<NFCLayer> self(this);
   const double w = boxW / 3, h = buttomBottomH;
   struct Spec {
     const char* name;
@@ -41,9 +40,10 @@ NFCLayer::NFCLayer(App& app, OnRead onRead) : ModalLayer(app, "NFCLayer"), onRea
   double x = 0;
   for (auto& s : specs) {
     auto& b = footer_->insert(std::make_unique<Button>(app, Value(s.label), w, h, s.style,
-                                                       [self, act = s.act](const Value&) {
-                                                         if (auto* n = self.get(); n && !n->isClosing()) act(*n);
-                                                       }),
+                                                       eng::live(this,
+                                                                 [act = s.act](NFCLayer& n, const Value&) {
+                                                                   if (!n.isClosing()) act(n);
+                                                                 })),
                               s.name);
     b.x = x;
     b.y = boxH - h;
@@ -53,9 +53,7 @@ NFCLayer::NFCLayer(App& app, OnRead onRead) : ModalLayer(app, "NFCLayer"), onRea
   fadeIn(500);
   if (!isApple(app) && app.nfc) {
     watching_ = true;
-    app.nfc->watch([self](const std::string& code) {
-      if (auto* n = self.get()) n->onTag(code);
-    });
+    app.nfc->watch(eng::live(this, &NFCLayer::onTag));
   }
 }
 
@@ -80,21 +78,18 @@ void NFCLayer::scan(const std::string& type) {
   eng::ScanOptions opts;
   opts.topBarText = type == "qr" ? "Сканировать QR-код" : "Сканировать Штрих-код";
   opts.code128Only = type == "bar";
-  eng::Weak<NFCLayer> self(this);
   scanning_ = true;
   app_.rt.plugins.scanner().show(
       opts,
-      [self, type](const eng::ScanResult& r) {
-        auto* n = self.get();
-        if (!n) return;
-        n->scanning_ = false;
+      [this, type](const eng::ScanResult& r) {
+        scanning_ = false;
         // An error or a cancel leaves the layer waiting.
-        if (r.isError || n->isClosing()) return;
-        n->app_.playSound("check");
-        n->app_.terminal->scanId = r.text;
-        n->code_ = r.text;
-        n->type_ = type;
-        n->finish(true);
+        if (r.isError || isClosing()) return;
+        app_.playSound("check");
+        app_.terminal->scanId = r.text;
+        code_ = r.text;
+        type_ = type;
+        finish(true);
       },
       lifeToken());
 }

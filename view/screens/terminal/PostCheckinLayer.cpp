@@ -18,10 +18,7 @@ PostCheckinLayer::PostCheckinLayer(App& app, const std::vector<std::string>& tex
   question_->x = (boxW - question_->width()) / 2;
   question_->y = boxH / 2 - bh / 2 - question_->height() / 2;
 
-  eng::Weak<PostCheckinLayer> self(this);
-  auto pick = [self](const Value& n) {
-    if (auto* p = self.get()) p->answer(n.get<int>());
-  };
+  auto pick = eng::live(this, [](PostCheckinLayer& p, const Value& n) { p.answer(n.get<int>()); });
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
   const double bw = (l.getContentW() - 40) / 2;
   auto& bOk = footer_->insert(std::make_unique<Button>(app, Value(text(1)), bw, bh, "buttonCheckOk", pick, Value(1)),

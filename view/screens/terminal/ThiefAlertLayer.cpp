@@ -31,30 +31,26 @@ ThiefAlertLayer::ThiefAlertLayer(App& app, std::string serviceAddress, std::func
                                               "mainHeaderBgColorStats"),
                     "header");
 
-  eng::Weak<ThiefAlertLayer> self(this);
   footer_ = &insert(std::make_unique<eng::Group>(), "footer");
   const double bw = boxW / 2 - 1;
-  auto& bCancel = footer_->insert(std::make_unique<Button>(app, Value("<"), bw, footerH, "buttonBottom",
-                                                           [self](const Value&) {
-                                                             if (auto* t = self.get()) t->remove(true);
-                                                           }),
-                                  "bCancel");
+  auto& bCancel = footer_->insert(
+      std::make_unique<Button>(app, Value("<"), bw, footerH, "buttonBottom",
+                               eng::live(this, [](ThiefAlertLayer& t, const Value&) { t.remove(true); })),
+      "bCancel");
   App* a = &app;
-  auto& bCabinet = footer_->insert(std::make_unique<Button>(app, Value("Сменить пароли"), bw, footerH,
-                                                            "buttonBottom2",
-                                                            [self, a](const Value&) {
-                                                              auto* t = self.get();
-                                                              if (!t || t->isClosing()) return;
-                                                              openLayer<WebBox>(*a, a->settings.cabinetUrl,
-                                                                                "buttonBottom2");
-                                                            }),
-                                   "bCabinet");
+  auto& bCabinet = footer_->insert(
+      std::make_unique<Button>(app, Value("Сменить пароли"), bw, footerH, "buttonBottom2",
+                               eng::live(this,
+                                         [a](ThiefAlertLayer& t, const Value&) {
+                                           if (t.isClosing()) return;
+                                           openLayer<WebBox>(*a, a->settings.cabinetUrl, "buttonBottom2");
+                                         })),
+      "bCabinet");
   bCabinet.x = bw + 1;
   bCancel.y = bCabinet.y = boxH - footerH;
 
-  RequestString(app, serviceAddress, stolenDeviceBody(app.terminal->userToken), [self](const std::string& reply) {
-    if (auto* t = self.get()) t->replied(reply);
-  });
+  RequestString(app, *this, serviceAddress, stolenDeviceBody(app.terminal->userToken),
+                [this](const std::string& reply) { replied(reply); });
   fadeIn(500);
 }
 

@@ -23,19 +23,17 @@ std::unique_ptr<eng::Scene> makeCompanies(App& app) { return std::make_unique<Co
 void Companies::create(eng::Group& view, const nlohmann::json&) {
   auto L = uikit::layoutOf(app_);
   double W = L.getScreenW(), H = L.getScreenH();
-  eng::Weak<Companies> self = this;
 
   auto& header = uikit::add(
       view, std::make_unique<TextBar>(app_, W, 200, app_.terminal->userName, "mainHeaderWhite", "mainHeaderBgColorStats"),
       "header");
   header_ = &header;
 
-  auto& bBack = uikit::add(view,
-                           std::make_unique<ButtonPic>(app_, "logoutLite", W / 6, 200,
-                                                       [self](const Value&) {
-                                                         if (auto* s = self.get()) s->bBack_action();
-                                                       }),
-                           "bBack");
+  auto& bBack = uikit::add(
+      view,
+      std::make_unique<ButtonPic>(app_, "logoutLite", W / 6, 200,
+                                  eng::live(this, [](Companies& s, const Value&) { s.bBack_action(); })),
+      "bBack");
   bBack.scale(0.8);
   bBack.alpha = 0.8;
   bBack.x = W - W / 6;
@@ -52,22 +50,23 @@ void Companies::create(eng::Group& view, const nlohmann::json&) {
 
 void Companies::request() {
   App* a = &app_;
-  eng::Weak<Companies> self = this;
-  doRequest(app_, "process/companies", Value(""), "GET", [a, self](const std::string& text) {
-    auto reply = judgeReply(text);
-    if (reply.success) {
-      a->terminal->companies = Company::list(reply.body);
-      auto u = reply.body.find("user");
-      a->terminal->user = (u != reply.body.end() && u->is_object()) ? *u : Value::object();
-      if (auto* s = self.get()) s->fill();
-    } else if (refusedOutright(reply.body) && reply.message == "Неверный токен") {
-      doLogout(*a, "Зайдите, пожалуйста, заново");
-    } else if (refusedOutright(reply.body) && reply.message == "Token missed") {
-      if (a->Inf) a->Inf->say("Неверный токен", "critic");
-    } else {
-      if (a->Inf) a->Inf->say("Нет данных", "critic");
-    }
-  });
+  // The reply is the run's (its state, a logout, its notices); only the list is the screen's.
+  doRequest(app_, "process/companies", Value(""), "GET",
+            [a, fill = eng::live(this, &Companies::fill)](const std::string& text) {
+              auto reply = judgeReply(text);
+              if (reply.success) {
+                a->terminal->companies = Company::list(reply.body);
+                auto u = reply.body.find("user");
+                a->terminal->user = (u != reply.body.end() && u->is_object()) ? *u : Value::object();
+                fill();
+              } else if (refusedOutright(reply.body) && reply.message == "Неверный токен") {
+                doLogout(*a, "Зайдите, пожалуйста, заново");
+              } else if (refusedOutright(reply.body) && reply.message == "Token missed") {
+                if (a->Inf) a->Inf->say("Неверный токен", "critic");
+              } else {
+                if (a->Inf) a->Inf->say("Нет данных", "critic");
+              }
+            });
 }
 
 void Companies::fill() {

@@ -25,6 +25,7 @@ class Companies : public eng::Scene {
   void fill();
   void bBack_action();
   App& app_;
+  // In the view, which may go before the scene.
   eng::Weak<TextBar> header_;
   eng::Weak<ScrollBox> list_;
 };

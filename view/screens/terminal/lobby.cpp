@@ -71,12 +71,11 @@ void Lobby::create(eng::Group& view, const nlohmann::json&) {
   passwField.y = loginField.y + loginField.height() + 10;
   loginField_ = &loginField;
   passwField_ = &passwField;
-  eng::Weak<Lobby> self = this;
-  auto& okBtn = uikit::add(textG, std::make_unique<Button>(app_, "Войти", cw, 150, "buttonCountClose",
-                                                           [self](const Value&) {
-                                                             if (auto* s = self.get()) s->okBtn_action();
-                                                           }),
-                           "okBtn");
+  auto& okBtn =
+      uikit::add(textG,
+                 std::make_unique<Button>(app_, "Войти", cw, 150, "buttonCountClose",
+                                          eng::live(this, [](Lobby& s, const Value&) { s.okBtn_action(); })),
+                 "okBtn");
   okBtn.x = 0;
   okBtn.y = passwField.y + passwField.height() + 10 + 30 - textG.y;
 

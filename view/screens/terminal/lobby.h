@@ -25,7 +25,7 @@ class Lobby : public eng::Scene {
 
  private:
   App& app_;
-  eng::Weak<eng::NativeField> loginField_, passwField_;
+  eng::Weak<eng::NativeField> loginField_, passwField_;  // in the view, which may go before the scene
 };
 
 std::unique_ptr<eng::Scene> makeLobby(App& app);

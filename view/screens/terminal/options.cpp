@@ -47,35 +47,31 @@ void Options::create(eng::Group& view, const nlohmann::json&) {
 
 void Options::requestTariffs() {
   App* a = &app_;
-  eng::Weak<Options> self = this;
   std::string path = "process/tariffs/" + pathEncode(Terminal(app_.terminal->point).id());
-  doRequest(app_, path, Value(""), "GET", [a, self](const std::string& text) {
-    auto reply = judgeReply(text);
-    if (reply.success) {
-      a->terminal->tariffs = Tariff::list(reply.body);
-      if (auto* s = self.get()) s->fill();
-    } else {
-      if (a->Inf) a->Inf->say("Нет данных", "critic");
-    }
-  });
+  // The reply is the run's (its state, its notice); only the list is the screen's.
+  doRequest(app_, path, Value(""), "GET",
+            [a, fill = eng::live(this, &Options::fill)](const std::string& text) {
+              auto reply = judgeReply(text);
+              if (reply.success) {
+                a->terminal->tariffs = Tariff::list(reply.body);
+                fill();
+              } else {
+                if (a->Inf) a->Inf->say("Нет данных", "critic");
+              }
+            });
 }
 
 void Options::fill() {
   auto* list = list_.get();
   if (!list) return;
   auto L = uikit::layoutOf(app_);
-  eng::Weak<Options> self = this;
   int i = 0;
   for (auto& tariff : app_.terminal->tariffs) {
     if (!tariff.is_object()) continue;
     Tariff t(tariff);
     std::string style = t.isGroup() ? "buttonListSmallChild" : "buttonListSmall";
-    auto btn = std::make_unique<Button2>(
-        app_, t.name(), t.priceText(), L.getContentW(), std::nullopt, style,
-        [self](const Value& t) {
-          if (auto* s = self.get()) s->choose(t);
-        },
-        tariff);
+    auto btn = std::make_unique<Button2>(app_, t.name(), t.priceText(), L.getContentW(), std::nullopt, style,
+                                         eng::live(this, &Options::choose), tariff);
     ++i;
     list->add(std::move(btn), "but" + std::to_string(i), true, i == 1 ? 20 : 30);
   }
@@ -95,14 +91,12 @@ void Options::choose(const Value& tariff) {
 }
 
 void Options::readCard() {
-  eng::Weak<Options> self = this;
   if (isApple(app_)) {
-    openLayer<TwoOptionsBox>(app_, std::vector<std::string>{"Сканировать код?", "QR", "Barcode"}, [self](int choice) {
-      auto* s = self.get();
-      if (!s) return;
-      if (choice == 1) s->scan("qr");
-      if (choice == 2) s->scan("bar");
-    });
+    openLayer<TwoOptionsBox>(app_, std::vector<std::string>{"Сканировать код?", "QR", "Barcode"},
+                             eng::live(this, [](Options& s, int choice) {
+                               if (choice == 1) s.scan("qr");
+                               if (choice == 2) s.scan("bar");
+                             }));
     return;
   }
   openCardLayer();
@@ -112,15 +106,13 @@ void Options::scan(const std::string& type) {
   eng::ScanOptions opts;
   opts.topBarText = "Сканировать код";
   opts.code128Only = type == "bar";
-  eng::Weak<Options> self = this;
   app_.rt.plugins.scanner().show(
       opts,
-      [self, type](const eng::ScanResult& r) {
-        auto* s = self.get();
-        if (!s || r.isError) return;
-        s->app_.playSound("check");
-        s->app_.terminal->scanId = r.text;
-        s->cardRead(r.text, type);
+      [this, type](const eng::ScanResult& r) {
+        if (r.isError) return;
+        app_.playSound("check");
+        app_.terminal->scanId = r.text;
+        cardRead(r.text, type);
       },
       lifeToken());
 }
@@ -134,22 +126,14 @@ void Options::cardRead(const std::string& code, const std::string& type) {
 }
 
 void Options::openSumDialog(double price, double discount) {
-  eng::Weak<Options> self = this;
-  openLayer<DiscountLayer>(app_, price, discount, [self](double sum) {
-    auto* s = self.get();
-    if (!s) return;
-    s->keptSum_ = sum;
-    // After the sum the card reader opens on every platform.
-    s->openCardLayer();
-  });
+  openLayer<DiscountLayer>(app_, price, discount, eng::live(this, [](Options& s, double sum) {
+                             s.keptSum_ = sum;
+                             // After the sum the card reader opens on every platform.
+                             s.openCardLayer();
+                           }));
 }
 
-void Options::openCardLayer() {
-  eng::Weak<Options> self = this;
-  openLayer<NFCLayer>(app_, [self](const std::string& code, const std::string& type) {
-    if (auto* s = self.get()) s->cardRead(code, type);
-  });
-}
+void Options::openCardLayer() { openLayer<NFCLayer>(app_, eng::live(this, &Options::cardRead)); }
 
 void Options::openTelephone(const std::string& code, const std::string& type) {
   // The "?" step belongs to the online registration; the call carries the code as read.
@@ -163,7 +147,6 @@ void Options::registerVisit(std::string code, const std::string& type) {
   if (app_.blockScreen) app_.blockScreen->block();
   Value body = visitBody(Tariff(app_.terminal->option), Terminal(app_.terminal->point), keptSum_, CardRead{std::move(code), type});
   App* a = &app_;
-  eng::Weak<Options> self = this;
   auto refuse = [a](const std::string& text) {
     if (a->Inf) a->Inf->say(text, "critic");
     a->playSound("fail");
@@ -171,7 +154,8 @@ void Options::registerVisit(std::string code, const std::string& type) {
   };
   doRequest(
       app_, "process/visit", body, "POST",
-      [a, self, refuse](const std::string& text) {
+      // The visit is the run's: only forgetting the kept sum is the screen's.
+      [a, forgetSum = eng::live(this, [](Options& s) { s.keptSum_ = 0; }), refuse](const std::string& text) {
         auto reply = judgeReply(text);
         if (reply.success) {
           a->playSound("ok");
@@ -184,7 +168,7 @@ void Options::registerVisit(std::string code, const std::string& type) {
               a->blockScreen->unBlock();
             });
           }
-          if (auto* s = self.get()) s->keptSum_ = 0;
+          forgetSum();
         } else {
           if (refusedOutright(reply.body)) {
             refuse(visitRefusalText(reply));

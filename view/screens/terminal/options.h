@@ -41,7 +41,7 @@ class Options : public eng::Scene {
   void openTelephone(const std::string& code, const std::string& type);
 
   App& app_;
-  eng::Weak<ScrollBox> list_;
+  eng::Weak<ScrollBox> list_;  // in the view, which may go before the scene
   double keptSum_ = 0;
 };
 

@@ -42,7 +42,6 @@ void Point::create(eng::Group& view, const nlohmann::json&) {
   auto L = uikit::layoutOf(app_);
   double W = L.getScreenW(), H = L.getScreenH();
   App* a = &app_;
-  eng::Weak<Point> self = this;
 
   uikit::add(view,
              std::make_unique<TextBar>(app_, W, 400, "Локация:\n\n" + placeName(app_), "mainHeaderWhite",
@@ -50,12 +49,11 @@ void Point::create(eng::Group& view, const nlohmann::json&) {
              "header");
 
   double space = H - 400 - buttomBottomH;
-  auto& bScan = uikit::add(view,
-                           std::make_unique<ButtonPic>(app_, "scan", W, space * 0.6,
-                                                       [self](const Value&) {
-                                                         if (auto* s = self.get()) s->bScan_action();
-                                                       }),
-                           "bScan");
+  auto& bScan = uikit::add(
+      view,
+      std::make_unique<ButtonPic>(app_, "scan", W, space * 0.6,
+                                  eng::live(this, [](Point& s, const Value&) { s.bScan_action(); })),
+      "bScan");
   bScan.y = 400 + (space - space * 0.6) / 2;
 
   auto& bBack = uikit::add(view,
