@@ -3,16 +3,21 @@
 // Calls go through a table of pointers, which the option type checks of the header cannot follow.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/SharedLibrary.h"
 
@@ -33,7 +38,7 @@ const char* const kNoProxy = "localhost,127.0.0.1,::1";
 ENG_LIBRARY_TABLE(CurlApi, CURL_FUNCTIONS)
 
 // libcurl, with its TLS and resolver libraries, is opened at the first
-// transfer or online test (often on a worker thread), not at start.
+// transfer, not at start.
 LazyLibrary<CurlApi> g_curl(LIVENTA_SONAME_CURL);
 
 // The library, set up once; nullptr when it cannot be loaded.
@@ -457,28 +462,107 @@ Result<void> Http::probe(const std::string& host, int port, int timeoutMs) const
   return tcpProbe(host, port, timeoutMs);
 }
 
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+int msLeft(SteadyClock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+struct AddrList {
+  addrinfo* list = nullptr;
+  ~AddrList() {
+    if (list) ::freeaddrinfo(list);
+  }
+};
+
+// The host's addresses. A name is looked up on its own thread, so that a
+// resolver that does not answer cannot hold the caller past the deadline.
+Result<std::shared_ptr<AddrList>> resolve(const std::string& host, int port, SteadyClock::time_point deadline,
+                                          int timeoutMs) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  const std::string service = std::to_string(port);
+  auto out = std::make_shared<AddrList>();
+  hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+  if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &out->list) == 0) return out;
+  struct Lookup {
+    std::mutex mu;
+    std::condition_variable cv;
+    bool done = false;
+    int rc = 0;
+    std::shared_ptr<AddrList> addrs = std::make_shared<AddrList>();
+  };
+  auto job = std::make_shared<Lookup>();
+  hints.ai_flags = AI_NUMERICSERV | AI_ADDRCONFIG;
+  std::thread([job, host, service, hints] {
+    addrinfo* found = nullptr;
+    int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
+    std::lock_guard<std::mutex> l(job->mu);
+    job->addrs->list = found;
+    job->rc = rc;
+    job->done = true;
+    job->cv.notify_all();
+  }).detach();
+  std::unique_lock<std::mutex> l(job->mu);
+  if (!job->cv.wait_until(l, deadline, [&] { return job->done; }))
+    return Error{"Resolving timed out after " + std::to_string(timeoutMs) + " milliseconds"};
+  if (job->rc != 0 || !job->addrs->list) return Error{"Could not resolve host: " + host};
+  return job->addrs;
+}
+
+// One connect attempt, given up at the deadline: 0, or the errno.
+int connectOnce(const addrinfo& a, SteadyClock::time_point deadline) {
+  int fd = ::socket(a.ai_family, a.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a.ai_protocol);
+  if (fd < 0) return errno;
+  int err = 0;
+  if (::connect(fd, a.ai_addr, a.ai_addrlen) != 0) {
+    err = errno;
+    while (err == EINPROGRESS || err == EINTR) {
+      pollfd p{fd, POLLOUT, 0};
+      int n = ::poll(&p, 1, msLeft(deadline));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        err = ETIMEDOUT;
+        break;
+      }
+      socklen_t len = sizeof err;
+      if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) err = errno;
+      break;
+    }
+  }
+  ::close(fd);
+  return err;
+}
+
+}  // namespace
+
+// A plain socket connect: the online test runs before the first screen, and
+// needs nothing of an HTTP library.
 Result<void> tcpProbe(const std::string& host, int port, int timeoutMs) {
-  if (!curlLib()) return Error{"cannot start the online test (" + g_curl.error() + ")"};
   if (!isHostText(host)) return Error{"bad host: " + host};
   if (port < 1 || port > 65535) return Error{"bad port: " + std::to_string(port)};
-  std::string h = host.find(':') != std::string::npos ? "[" + host + "]" : host;
-  std::string url = "http://" + h + ":" + std::to_string(port) + "/";
-  CURL* e = cu().curl_easy_init();
-  if (!e) return Error{"cannot start the online test"};
-  char errbuf[CURL_ERROR_SIZE] = {0};
-  cu().curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  cu().curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
-  cu().curl_easy_setopt(e, CURLOPT_CONNECT_ONLY, 1L);  // TCP connect only: nothing is sent
-  cu().curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  cu().curl_easy_setopt(e, CURLOPT_PROXY, "");         // test the host itself, never a proxy
-  cu().curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-  // The bound covers name resolution too (the threaded resolver honours it).
-  cu().curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(1, timeoutMs)));
-  cu().curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, timeoutMs)));
-  CURLcode rc = cu().curl_easy_perform(e);
-  cu().curl_easy_cleanup(e);
-  if (rc != CURLE_OK) return Error{errbuf[0] ? errbuf : cu().curl_easy_strerror(rc)};
-  return {};
+  timeoutMs = std::max(1, timeoutMs);
+  const auto start = SteadyClock::now();
+  const auto deadline = start + std::chrono::milliseconds(timeoutMs);
+  auto addrs = resolve(host, port, deadline, timeoutMs);
+  if (!addrs) return Error{addrs.error()};
+  int err = ECONNREFUSED;
+  for (const addrinfo* a = addrs.value()->list; a; a = a->ai_next) {
+    err = connectOnce(*a, deadline);
+    if (err == 0) return {};
+    if (err == ETIMEDOUT || msLeft(deadline) == 0) {
+      err = ETIMEDOUT;
+      break;
+    }
+  }
+  if (err == ETIMEDOUT) return Error{"Connection timed out after " + std::to_string(timeoutMs) + " milliseconds"};
+  auto took = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count();
+  return Error{"Failed to connect to " + host + " port " + std::to_string(port) + " after " + std::to_string(took) +
+               " ms: " + std::strerror(err)};
 }
 
 std::pair<std::string, int> splitHostPort(const std::string& hostPort, int defaultPort) {
