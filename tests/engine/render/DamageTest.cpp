@@ -196,6 +196,19 @@ const std::vector<Step>& steps() {
       {"group faded out", [](Scene& s) { s.faded->alpha = 0; }},
       {"group faded in", [](Scene& s) { s.faded->alpha = 1; }},
       {"background", [](Scene& s) { s.stage.background = {0.9, 0.95, 1, 1}; }},
+      {"a dot lands on the label's glyphs: the damage's edge cuts them",
+       [](Scene& s) {
+         auto& dot = s.stage.sceneLayer().make<Circle>(1.5);
+         dot.x = s.label->x + 9.5;
+         dot.y = s.label->y + 17.25;
+         dot.fill = Paint::solid({0, 0.5, 0, 1});
+       }},
+      {"a dot on the stroke of the rotated group", [](Scene& s) {
+         auto& dot = s.stage.sceneLayer().make<Circle>(1);
+         dot.x = s.stack->x + 4;
+         dot.y = s.stack->y + 30.5;
+         dot.fill = Paint::solid({1, 1, 0, 1});
+       }},
       {"the scene cleared", [](Scene& s) { s.content->clear(); }},
   };
   return all;
