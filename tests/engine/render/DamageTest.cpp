@@ -247,15 +247,15 @@ class DamageTest : public ::testing::Test {
   void SetUp() override { r.renderChanges(scene.stage); }
 };
 
-// What a frame redraws is what changed: nothing for nothing, the bands of
-// the spinner for the spinner, those of the viewport for a scroll.
-TEST_F(DamageTest, RedrawsOnlyTheBandsOfWhatChanged) {
+// What a frame redraws is what changed: nothing for nothing, the spinner's
+// own square for the spinner, the viewport for a scroll.
+TEST_F(DamageTest, RedrawsOnlyWhatChanged) {
   const int band = 64 * 800;
   EXPECT_TRUE(r.renderChanges(scene.stage).empty());
   scene.spinner->rotation += 10;
   auto rs = r.renderChanges(scene.stage);
   ASSERT_EQ(rs.size(), 1u);
-  EXPECT_LE(rs[0].area(), 2 * band);
+  EXPECT_LE(rs[0].area(), 120 * 120) << "a 78 x 60 spinner turning";
   EXPECT_TRUE(rs[0].meets({560, 180, 620, 240}));
   scene.content->y -= 20;
   rs = r.renderChanges(scene.stage);
