@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/display/Picture.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextObject.h"
@@ -121,6 +122,55 @@ void BM_RenderFrameBanner(benchmark::State& state) {
   }
 }
 
+// The login screen's wait: a photo under the whole screen, a translucent veil
+// over it and a spinner turning on the veil. Beside it the whole frame of the
+// same screen, for the share.
+void waitScreen(Stage& stage, Rect*& spinner) {
+  auto bmp = std::make_shared<Bitmap>();
+  bmp->width = 1080;
+  bmp->height = 1620;
+  bmp->pixels.resize(size_t(bmp->width) * bmp->height);
+  for (int y = 0; y < bmp->height; ++y)
+    for (int x = 0; x < bmp->width; ++x)
+      bmp->pixels[size_t(y) * bmp->width + x] = 0xff000000u | ((x * 7) & 255) << 16 | ((y * 3) & 255) << 8 | ((x + y) & 255);
+  auto& photo = stage.sceneLayer().make<Picture>(bmp);
+  photo.setWidth(800);
+  photo.setHeight(1200);
+  auto& veil = stage.overlayLayer().make<Rect>(800, 1200, 0);
+  veil.fill = Paint::solid({0, 0, 0, 0.5});
+  spinner = &stage.overlayLayer().make<Rect>(60, 60, 12);
+  spinner->anchorX = spinner->anchorY = 0.5;
+  spinner->x = 400;
+  spinner->y = 600;
+  spinner->fill = Paint::solid({1, 1, 1, 0.9});
+}
+
+void BM_RenderWaitScreen(benchmark::State& state) {
+  RenderSystem rs;
+  Stage stage(800, 1200);
+  Rect* spinner = nullptr;
+  waitScreen(stage, spinner);
+  Renderer r(800, 1200);
+  r.render(stage);
+  for (auto _ : state) {
+    r.render(stage);
+    benchmark::DoNotOptimize(r.pixels());
+  }
+}
+
+void BM_RenderWaitScreenSpinner(benchmark::State& state) {
+  RenderSystem rs;
+  Stage stage(800, 1200);
+  Rect* spinner = nullptr;
+  waitScreen(stage, spinner);
+  Renderer r(800, 1200);
+  r.renderChanges(stage);
+  for (auto _ : state) {
+    spinner->rotation += 30;
+    benchmark::DoNotOptimize(r.renderChanges(stage).size());
+  }
+}
+
 // Nothing changed: the damage pass alone, drawing nothing.
 void BM_RenderFrameIdle(benchmark::State& state) {
   RenderSystem rs;
@@ -139,4 +189,6 @@ BENCHMARK(BM_RenderFrameIdle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameFadedRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderFrameChangingTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWaitScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderWaitScreenSpinner)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -10,10 +10,20 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/Trace.h"
 
 namespace eng {
 namespace {
+#define MIXER_FUNCTIONS(X) X(Mix_AllocateChannels) X(Mix_ChannelFinished) X(Mix_CloseAudio) X(Mix_FreeChunk) \
+  X(Mix_HaltChannel) X(Mix_Init) X(Mix_LoadWAV) X(Mix_OpenAudio) X(Mix_Pause) X(Mix_PlayChannel) X(Mix_QuerySpec) \
+  X(Mix_Resume) X(Mix_Volume)
+ENG_LIBRARY_TABLE(MixerApi, MIXER_FUNCTIONS)
+
+// The mixer and its decoders are opened when a sound first needs them, not at start.
+LazyLibrary<MixerApi> g_mixer(LIVENTA_SONAME_SDL2_MIXER);
+// Only where the mixer is known to be open: a chunk exists or the device is open.
+const MixerApi& mix() { return *g_mixer.get(); }
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
 // SDL_mixer reports finished channels from its audio thread; the loop picks them up.
@@ -58,11 +68,12 @@ bool openDecoderOnce() {
   static int state = 0;  // 0 untried, 1 open, -1 failed
   if (state) return state > 0;
   state = -1;
+  if (!g_mixer.get()) return false;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  if (mix().Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
   state = 1;
   return true;
 }
@@ -70,7 +81,7 @@ bool openDecoderOnce() {
 double chunkMs(const Mix_Chunk* c) {
   int freq = 0, channels = 0;
   Uint16 fmt = 0;
-  if (!c || !Mix_QuerySpec(&freq, &fmt, &channels) || freq <= 0) return 0;
+  if (!c || !mix().Mix_QuerySpec(&freq, &fmt, &channels) || freq <= 0) return 0;
   int bytes = SDL_AUDIO_BITSIZE(fmt) / 8 * channels;
   return bytes > 0 ? 1000.0 * c->alen / (static_cast<double>(bytes) * freq) : 0;
 }
@@ -102,12 +113,12 @@ Audio::Audio(Trace& trace, Timers& timers, const Clock& clock, Mode mode)
 
 Audio::~Audio() {
   if (deviceOpen_) {
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    mix().Mix_ChannelFinished(nullptr);
+    mix().Mix_HaltChannel(-1);
   }
   for (auto& s : sounds_)
-    if (s->chunk) Mix_FreeChunk(s->chunk);
-  if (deviceOpen_) Mix_CloseAudio();
+    if (s->chunk) mix().Mix_FreeChunk(s->chunk);
+  if (deviceOpen_) mix().Mix_CloseAudio();
   std::lock_guard<std::mutex> l(g_finishedMu);
   g_finished.clear();
 }
@@ -116,9 +127,11 @@ bool Audio::ensureDevice() {
   if (mode_ == Mode::Silent) return false;
   if (deviceOpen_) return true;
   std::string why;
-  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (!g_mixer.get()) {
+    why = g_mixer.error();
+  } else if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
-  } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  } else if (mix().Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     why = Mix_GetError();
   }
   if (!why.empty()) {
@@ -126,12 +139,23 @@ bool Audio::ensureDevice() {
     mode_ = Mode::Silent;
     return false;
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
-  Mix_AllocateChannels(kChannels);
-  Mix_ChannelFinished(onChannelFinished);
+  mix().Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3 | MIX_INIT_FLAC);
+  mix().Mix_AllocateChannels(kChannels);
+  mix().Mix_ChannelFinished(onChannelFinished);
   deviceOpen_ = true;
   for (int ch = 1; ch <= kChannels; ++ch) applyVolume(ch);
   return true;
+}
+
+Result<void> Audio::decode(Sound& s) {
+  s.chunk = mix().Mix_LoadWAV(s.file.c_str());
+  if (!s.chunk) {
+    std::string why = Mix_GetError();
+    trace_.console("@ loadSound: " + s.file.string() + ": " + why);
+    return Error{s.file.string() + ": " + why};
+  }
+  if (s.ms <= 0) s.ms = chunkMs(s.chunk);
+  return okResult();
 }
 
 Result<int> Audio::loadSound(const std::filesystem::path& file, std::string name) {
@@ -152,25 +176,22 @@ Result<int> Audio::load(const std::filesystem::path& file, std::string name, boo
   s->name = name.empty() ? file.stem().string() : std::move(name);
   s->file = file;
   s->stream = stream;
-  if (ensureDevice()) {
-    s->chunk = Mix_LoadWAV(file.c_str());
-    if (!s->chunk) {
-      std::string why = Mix_GetError();
-      trace_.console("@ loadSound: " + file.string() + ": " + why);
-      return Error{file.string() + ": " + why};
-    }
-    s->ms = chunkMs(s->chunk);
-  } else if (auto w = wavDurationMs(file)) {
+  // A WAVE file's length is in its header: it is decoded at its first play.
+  // Other kinds are decoded now, for their length.
+  auto w = wavDurationMs(file);
+  if (!w && ensureDevice()) {
+    if (auto r = decode(*s); !r) return Error{r.error()};
+  } else if (w) {
     s->ms = w.value();
   } else if (openDecoderOnce()) {
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* c = mix().Mix_LoadWAV(file.c_str());
     if (!c) {
       std::string why = Mix_GetError();
       trace_.console("@ loadSound: " + file.string() + ": " + why);
       return Error{file.string() + ": " + why};
     }
     s->ms = chunkMs(c);
-    Mix_FreeChunk(c);
+    mix().Mix_FreeChunk(c);
   }
   int id = s->id;
   sounds_.push_back(std::move(s));
@@ -184,7 +205,7 @@ void Audio::release(int sound) {
     if (channels_[ch].playing && channels_[ch].sound == sound) stop(ch);
   // Ended plays are delivered before the sound's memory goes.
   poll();
-  if ((*it)->chunk) Mix_FreeChunk((*it)->chunk);
+  if ((*it)->chunk) mix().Mix_FreeChunk((*it)->chunk);
   sounds_.erase(std::find_if(sounds_.begin(), sounds_.end(), [sound](auto& s) { return s->id == sound; }));
 }
 
@@ -208,6 +229,8 @@ Result<int> Audio::play(int sound, PlayOptions o) {
   if (ch < 0 || ch > kChannels) return Error{"no such channel: " + std::to_string(ch)};
   if (ch == 0) ch = findFreeChannel();
   if (ch == 0) return Error{"every channel is busy"};
+  if (!s.chunk && ensureDevice())
+    if (auto r = decode(s); !r) return Error{r.error()};
   if (channels_[ch].playing) {
     stop(ch);
     poll();  // the stopped play reports before the new one starts
@@ -223,7 +246,7 @@ Result<int> Audio::play(int sound, PlayOptions o) {
   trace_.emit("audio", {{"id", s.name}, {"channel", ch}});  // "sound" is the theme-level event
   if (deviceOpen_ && s.chunk) {
     applyVolume(ch);
-    if (Mix_PlayChannel(ch - 1, s.chunk, o.loops) < 0) {
+    if (mix().Mix_PlayChannel(ch - 1, s.chunk, o.loops) < 0) {
       std::string why = Mix_GetError();
       c.playing = false;
       trace_.console("@ playSound: " + why);
@@ -244,7 +267,7 @@ void Audio::stop(int channel) {
   c.stopping = true;
   // Either way the end is delivered by poll(), never from inside stop().
   if (deviceOpen_)
-    Mix_HaltChannel(channel - 1);
+    mix().Mix_HaltChannel(channel - 1);
   else
     c.end = clock_.now();
 }
@@ -259,7 +282,7 @@ void Audio::pause(int channel) {
   if (!c.playing || c.paused) return;
   c.paused = true;
   c.remaining = c.end - clock_.now();
-  if (deviceOpen_) Mix_Pause(channel - 1);
+  if (deviceOpen_) mix().Mix_Pause(channel - 1);
 }
 
 void Audio::resume(int channel) {
@@ -272,7 +295,7 @@ void Audio::resume(int channel) {
   if (!c.playing || !c.paused) return;
   c.paused = false;
   c.end = clock_.now() + c.remaining;
-  if (deviceOpen_) Mix_Resume(channel - 1);
+  if (deviceOpen_) mix().Mix_Resume(channel - 1);
 }
 
 bool Audio::isPlaying(int channel) const {
@@ -296,7 +319,7 @@ double Audio::volume(int channel) const {
 }
 
 void Audio::applyVolume(int channel) {
-  if (deviceOpen_) Mix_Volume(channel - 1, static_cast<int>(std::lround(channels_[channel].volume * master_ * MIX_MAX_VOLUME)));
+  if (deviceOpen_) mix().Mix_Volume(channel - 1, static_cast<int>(std::lround(channels_[channel].volume * master_ * MIX_MAX_VOLUME)));
 }
 
 void Audio::finish(int channel, bool completed) {

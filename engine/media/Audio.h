@@ -40,8 +40,9 @@ class Audio : public Tracked {
   Audio(Trace& trace, Timers& timers, const Clock& clock, Mode mode);
   ~Audio() override;
 
-  // Decodes a file (WAV, OGG, MP3, FLAC); `name` is its id in the trace
-  // (the file's stem when empty). Answers the sound's handle.
+  // A sound file (WAV, OGG, MP3, FLAC); `name` is its id in the trace (the
+  // file's stem when empty). Answers the sound's handle. A WAVE file is only
+  // checked here and decoded at its first play; other kinds are decoded now.
   Result<int> loadSound(const std::filesystem::path& file, std::string name = {});
   // The same for long sounds; several may play at once.
   Result<int> loadStream(const std::filesystem::path& file, std::string name = {});
@@ -69,6 +70,7 @@ class Audio : public Tracked {
   struct Sound;
   struct Channel;
   Result<int> load(const std::filesystem::path& file, std::string name, bool stream);
+  Result<void> decode(Sound& s);
   bool ensureDevice();
   void applyVolume(int channel);
   void finish(int channel, bool completed);

@@ -1,16 +1,25 @@
 #include "engine/net/Http.h"
 
+// Calls go through a table of pointers, which the option type checks of the header cannot follow.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <thread>
+
+#include "engine/core/SharedLibrary.h"
 
 namespace eng {
 
@@ -22,10 +31,27 @@ const char* const kOffText = "Network is unreachable";
 // Loopback never goes through a proxy from the environment.
 const char* const kNoProxy = "localhost,127.0.0.1,::1";
 
-void globalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+#define CURL_FUNCTIONS(X) X(curl_easy_cleanup) X(curl_easy_getinfo) X(curl_easy_init) X(curl_easy_perform) \
+  X(curl_easy_setopt) X(curl_easy_strerror) X(curl_global_init) X(curl_multi_add_handle) X(curl_multi_cleanup) \
+  X(curl_multi_info_read) X(curl_multi_init) X(curl_multi_perform) X(curl_multi_poll) X(curl_multi_remove_handle) \
+  X(curl_share_cleanup) X(curl_share_init) X(curl_share_setopt) X(curl_slist_append) X(curl_slist_free_all)
+ENG_LIBRARY_TABLE(CurlApi, CURL_FUNCTIONS)
+
+// libcurl, with its TLS and resolver libraries, is opened at the first
+// transfer, not at start.
+LazyLibrary<CurlApi> g_curl(LIVENTA_SONAME_CURL);
+
+// The library, set up once; nullptr when it cannot be loaded.
+const CurlApi* curlLib() {
+  static const CurlApi* api = [] {
+    const CurlApi* c = g_curl.get();
+    if (c) c->curl_global_init(CURL_GLOBAL_DEFAULT);
+    return c;
+  }();
+  return api;
 }
+// Only where the library is known to be loaded: a handle of it exists.
+const CurlApi& cu() { return *curlLib(); }
 
 bool isToken(const std::string& s) {
   if (s.empty()) return false;
@@ -77,20 +103,29 @@ struct Transfer {
 };
 
 struct Http::Core {
-  explicit Core(Trace& t) : trace(t), multi(curl_multi_init()), cookies(curl_share_init()) {
-    // One cookie jar for the run, as a device's HTTP stack keeps one: a
-    // service's session cookie from a login goes with the later calls.
-    if (cookies) curl_share_setopt(cookies, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
-  }
+  explicit Core(Trace& t) : trace(t) {}
   ~Core() {
     for (auto& [id, t] : active) release(*t);
-    curl_multi_cleanup(multi);
-    if (cookies) curl_share_cleanup(cookies);
+    if (multi) cu().curl_multi_cleanup(multi);
+    if (cookies) cu().curl_share_cleanup(cookies);
+  }
+
+  // Loads libcurl and makes the multi handle at the first transfer; an error when it cannot.
+  Result<void> start() {
+    if (multi) return okResult();
+    if (!curlLib()) return Error{g_curl.error()};
+    multi = cu().curl_multi_init();
+    if (!multi) return Error{"no multi handle"};
+    // One cookie jar for the run, as a device's HTTP stack keeps one: a
+    // service's session cookie from a login goes with the later calls.
+    cookies = cu().curl_share_init();
+    if (cookies) cu().curl_share_setopt(cookies, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    return okResult();
   }
 
   Trace& trace;
-  CURLM* multi;
-  CURLSH* cookies;  // used from the event thread only, so it needs no locks
+  CURLM* multi = nullptr;
+  CURLSH* cookies = nullptr;  // used from the event thread only, so it needs no locks
   std::map<uint64_t, std::shared_ptr<Transfer>> active;
   std::vector<std::shared_ptr<Transfer>> ready;
   uint64_t nextId = 1;
@@ -100,11 +135,11 @@ struct Http::Core {
   // Frees the curl side of a transfer; a download's unfinished file goes too.
   void release(Transfer& t) {
     if (t.easy) {
-      curl_multi_remove_handle(multi, t.easy);
-      curl_easy_cleanup(t.easy);
+      cu().curl_multi_remove_handle(multi, t.easy);
+      cu().curl_easy_cleanup(t.easy);
       t.easy = nullptr;
     }
-    if (t.headers) curl_slist_free_all(std::exchange(t.headers, nullptr));
+    if (t.headers) cu().curl_slist_free_all(std::exchange(t.headers, nullptr));
     if (t.file) std::fclose(std::exchange(t.file, nullptr));
     if (!t.tmp.empty()) {
       ::unlink(t.tmp.c_str());
@@ -119,20 +154,20 @@ struct Http::Core {
 
   void finish(CURL* easy, CURLcode code) {
     char* priv = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_PRIVATE, &priv);
+    cu().curl_easy_getinfo(easy, CURLINFO_PRIVATE, &priv);
     auto it = active.find(reinterpret_cast<uintptr_t>(priv));
     if (it == active.end()) return;
     auto t = it->second;
     active.erase(it);
 
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    cu().curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     HttpReply& r = t->reply;
     r.status = static_cast<int>(status);
     if (code != CURLE_OK) {
       r.isError = true;
       if (t->writeErrno) r.errorText = "cannot write " + t->target.string() + ": " + std::strerror(t->writeErrno);
-      else r.errorText = t->errbuf[0] ? t->errbuf : curl_easy_strerror(code);
+      else r.errorText = t->errbuf[0] ? t->errbuf : cu().curl_easy_strerror(code);
     } else if (!t->isDownload) {
       r.body = std::move(t->response);
     } else {
@@ -157,10 +192,11 @@ struct Http::Core {
   }
 
   void perform() {
+    if (!multi) return;
     int running = 0;
-    curl_multi_perform(multi, &running);
+    cu().curl_multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* m = curl_multi_info_read(multi, &left))
+    while (CURLMsg* m = cu().curl_multi_info_read(multi, &left))
       if (m->msg == CURLMSG_DONE) finish(m->easy_handle, m->data.result);
   }
 
@@ -230,31 +266,31 @@ int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, cur
 }
 
 CURL* makeEasy(Transfer& t, const std::string& url, int timeoutMs, CURLSH* cookies) {
-  CURL* e = curl_easy_init();
+  CURL* e = cu().curl_easy_init();
   if (!e) return nullptr;
   if (cookies) {
-    curl_easy_setopt(e, CURLOPT_SHARE, cookies);
-    curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");  // the cookie engine on, in memory only
+    cu().curl_easy_setopt(e, CURLOPT_SHARE, cookies);
+    cu().curl_easy_setopt(e, CURLOPT_COOKIEFILE, "");  // the cookie engine on, in memory only
   }
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<uintptr_t>(t.id)));
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_NOPROXY, kNoProxy);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "liventa");
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+  cu().curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+  cu().curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<uintptr_t>(t.id)));
+  cu().curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
+  cu().curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  cu().curl_easy_setopt(e, CURLOPT_NOPROXY, kNoProxy);
+  cu().curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  cu().curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  cu().curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  cu().curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+  cu().curl_easy_setopt(e, CURLOPT_USERAGENT, "liventa");
+  cu().curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeoutMs));
+  cu().curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+  cu().curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
   return e;
 }
 
 }  // namespace
 
-Http::Http(Trace& trace) : core_(std::make_shared<Core>(trace)) { globalInit(); }
+Http::Http(Trace& trace) : core_(std::make_shared<Core>(trace)) {}
 
 Http::~Http() = default;
 
@@ -288,32 +324,36 @@ Handle Http::request(HttpRequest req, ReplyFn done, std::weak_ptr<void> owner) {
     c.failNow(t, kOffText);
     return h;
   }
+  if (auto s = c.start(); !s) {
+    c.failNow(t, "cannot start a request (" + s.error() + ")");
+    return h;
+  }
   CURL* e = makeEasy(*t, req.url, c.timeoutMs, c.cookies);
   if (!e) {
     c.failNow(t, "cannot start a request");
     return h;
   }
   t->easy = e;
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(c.timeoutMs));
+  cu().curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(c.timeoutMs));
   for (auto& [k, v] : req.headers) {
     // curl drops "Name:" with no value; "Name;" sends it empty.
     std::string line = v.empty() ? k + ";" : k + ": " + v;
-    t->headers = curl_slist_append(t->headers, line.c_str());
+    t->headers = cu().curl_slist_append(t->headers, line.c_str());
   }
-  t->headers = curl_slist_append(t->headers, "Expect:");
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+  t->headers = cu().curl_slist_append(t->headers, "Expect:");
+  cu().curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
   if (req.method == "HEAD") {
-    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    cu().curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
   } else if (req.method == "GET" && req.body.empty()) {
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    cu().curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
   } else {
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
-    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, req.body.c_str());
-    if (req.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, req.method.c_str());
+    cu().curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req.body.size()));
+    cu().curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, req.body.c_str());
+    if (req.method != "POST") cu().curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, req.method.c_str());
   }
   c.active[t->id] = t;
-  curl_multi_add_handle(c.multi, e);
+  cu().curl_multi_add_handle(c.multi, e);
   return h;
 }
 
@@ -341,6 +381,10 @@ Handle Http::download(const std::string& url, fs::path target, ProgressFn progre
     c.failNow(t, kOffText);
     return h;
   }
+  if (auto s = c.start(); !s) {
+    c.failNow(t, "cannot start a download (" + s.error() + ")");
+    return h;
+  }
   // The temporary file sits beside the target so that the rename stays on
   // one file system and is atomic.
   std::string tmpl = (t->target.parent_path() / ("." + t->target.filename().string() + ".part-XXXXXX")).string();
@@ -361,15 +405,15 @@ Handle Http::download(const std::string& url, fs::path target, ProgressFn progre
     return h;
   }
   t->easy = e;
-  curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  cu().curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
   // Large files may take long: limit stalls, not the whole transfer.
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>((c.timeoutMs + 999) / 1000)));
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+  cu().curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  cu().curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>((c.timeoutMs + 999) / 1000)));
+  cu().curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  cu().curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
+  cu().curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
   c.active[t->id] = t;
-  curl_multi_add_handle(c.multi, e);
+  cu().curl_multi_add_handle(c.multi, e);
   return h;
 }
 
@@ -387,10 +431,10 @@ void Http::poll(int waitMs) {
   c.perform();
   if (waitMs > 0 && c.ready.empty() && !c.active.empty()) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    while (c.ready.empty() && !c.active.empty()) {
+    while (c.multi && c.ready.empty() && !c.active.empty()) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) break;
-      curl_multi_poll(c.multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+      cu().curl_multi_poll(c.multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
       c.perform();
     }
   }
@@ -418,28 +462,107 @@ Result<void> Http::probe(const std::string& host, int port, int timeoutMs) const
   return tcpProbe(host, port, timeoutMs);
 }
 
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+int msLeft(SteadyClock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+struct AddrList {
+  addrinfo* list = nullptr;
+  ~AddrList() {
+    if (list) ::freeaddrinfo(list);
+  }
+};
+
+// The host's addresses. A name is looked up on its own thread, so that a
+// resolver that does not answer cannot hold the caller past the deadline.
+Result<std::shared_ptr<AddrList>> resolve(const std::string& host, int port, SteadyClock::time_point deadline,
+                                          int timeoutMs) {
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  const std::string service = std::to_string(port);
+  auto out = std::make_shared<AddrList>();
+  hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+  if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &out->list) == 0) return out;
+  struct Lookup {
+    std::mutex mu;
+    std::condition_variable cv;
+    bool done = false;
+    int rc = 0;
+    std::shared_ptr<AddrList> addrs = std::make_shared<AddrList>();
+  };
+  auto job = std::make_shared<Lookup>();
+  hints.ai_flags = AI_NUMERICSERV | AI_ADDRCONFIG;
+  std::thread([job, host, service, hints] {
+    addrinfo* found = nullptr;
+    int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
+    std::lock_guard<std::mutex> l(job->mu);
+    job->addrs->list = found;
+    job->rc = rc;
+    job->done = true;
+    job->cv.notify_all();
+  }).detach();
+  std::unique_lock<std::mutex> l(job->mu);
+  if (!job->cv.wait_until(l, deadline, [&] { return job->done; }))
+    return Error{"Resolving timed out after " + std::to_string(timeoutMs) + " milliseconds"};
+  if (job->rc != 0 || !job->addrs->list) return Error{"Could not resolve host: " + host};
+  return job->addrs;
+}
+
+// One connect attempt, given up at the deadline: 0, or the errno.
+int connectOnce(const addrinfo& a, SteadyClock::time_point deadline) {
+  int fd = ::socket(a.ai_family, a.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a.ai_protocol);
+  if (fd < 0) return errno;
+  int err = 0;
+  if (::connect(fd, a.ai_addr, a.ai_addrlen) != 0) {
+    err = errno;
+    while (err == EINPROGRESS || err == EINTR) {
+      pollfd p{fd, POLLOUT, 0};
+      int n = ::poll(&p, 1, msLeft(deadline));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        err = ETIMEDOUT;
+        break;
+      }
+      socklen_t len = sizeof err;
+      if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) err = errno;
+      break;
+    }
+  }
+  ::close(fd);
+  return err;
+}
+
+}  // namespace
+
+// A plain socket connect: the online test runs before the first screen, and
+// needs nothing of an HTTP library.
 Result<void> tcpProbe(const std::string& host, int port, int timeoutMs) {
-  globalInit();
   if (!isHostText(host)) return Error{"bad host: " + host};
   if (port < 1 || port > 65535) return Error{"bad port: " + std::to_string(port)};
-  std::string h = host.find(':') != std::string::npos ? "[" + host + "]" : host;
-  std::string url = "http://" + h + ":" + std::to_string(port) + "/";
-  CURL* e = curl_easy_init();
-  if (!e) return Error{"cannot start the online test"};
-  char errbuf[CURL_ERROR_SIZE] = {0};
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
-  curl_easy_setopt(e, CURLOPT_CONNECT_ONLY, 1L);  // TCP connect only: nothing is sent
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PROXY, "");         // test the host itself, never a proxy
-  curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-  // The bound covers name resolution too (the threaded resolver honours it).
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(1, timeoutMs)));
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1, timeoutMs)));
-  CURLcode rc = curl_easy_perform(e);
-  curl_easy_cleanup(e);
-  if (rc != CURLE_OK) return Error{errbuf[0] ? errbuf : curl_easy_strerror(rc)};
-  return {};
+  timeoutMs = std::max(1, timeoutMs);
+  const auto start = SteadyClock::now();
+  const auto deadline = start + std::chrono::milliseconds(timeoutMs);
+  auto addrs = resolve(host, port, deadline, timeoutMs);
+  if (!addrs) return Error{addrs.error()};
+  int err = ECONNREFUSED;
+  for (const addrinfo* a = addrs.value()->list; a; a = a->ai_next) {
+    err = connectOnce(*a, deadline);
+    if (err == 0) return {};
+    if (err == ETIMEDOUT || msLeft(deadline) == 0) {
+      err = ETIMEDOUT;
+      break;
+    }
+  }
+  if (err == ETIMEDOUT) return Error{"Connection timed out after " + std::to_string(timeoutMs) + " milliseconds"};
+  auto took = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - start).count();
+  return Error{"Failed to connect to " + host + " port " + std::to_string(port) + " after " + std::to_string(took) +
+               " ms: " + std::strerror(err)};
 }
 
 std::pair<std::string, int> splitHostPort(const std::string& hostPort, int defaultPort) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Picture.h"
 
@@ -17,6 +18,17 @@ using namespace zbar;  // the C API lives in this namespace when compiled as C++
 
 namespace eng {
 namespace {
+
+#define ZBAR_FUNCTIONS(X) X(zbar_get_symbol_name) X(zbar_image_create) X(zbar_image_destroy) \
+  X(zbar_image_first_symbol) X(zbar_image_scanner_create) X(zbar_image_scanner_destroy) \
+  X(zbar_image_scanner_set_config) X(zbar_image_set_data) X(zbar_image_set_format) X(zbar_image_set_size) \
+  X(zbar_processor_create) X(zbar_processor_destroy) X(zbar_processor_init) X(zbar_processor_set_active) \
+  X(zbar_processor_set_config) X(zbar_processor_set_data_handler) X(zbar_processor_set_visible) X(zbar_scan_image) \
+  X(zbar_symbol_get_data) X(zbar_symbol_get_data_length) X(zbar_symbol_get_type) X(zbar_symbol_next)
+ENG_LIBRARY_TABLE(ZbarApi, ZBAR_FUNCTIONS)
+
+// The decoder is opened when a code is first read, not at start.
+LazyLibrary<ZbarApi> g_zbar(LIVENTA_SONAME_ZBAR);
 
 std::string kindOf(zbar_symbol_type_t t) { return t == ZBAR_QRCODE ? "qr" : "bar"; }
 
@@ -30,36 +42,38 @@ uint8_t greyOf(uint32_t argbPremultiplied) {
   return static_cast<uint8_t>(std::min(255u, y + (255 - a)));
 }
 
-void configure(zbar_image_scanner_t* sc, bool code128Only) {
+void configure(const ZbarApi* z, zbar_image_scanner_t* sc, bool code128Only) {
   if (code128Only) {
-    zbar_image_scanner_set_config(sc, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
-    zbar_image_scanner_set_config(sc, ZBAR_CODE128, ZBAR_CFG_ENABLE, 1);
+    z->zbar_image_scanner_set_config(sc, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+    z->zbar_image_scanner_set_config(sc, ZBAR_CODE128, ZBAR_CFG_ENABLE, 1);
   } else {
-    zbar_image_scanner_set_config(sc, ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
+    z->zbar_image_scanner_set_config(sc, ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
   }
 }
 
 }  // namespace
 
-std::vector<DecodedCode> decodeGrey(int w, int h, const uint8_t* grey, bool code128Only) {
+Result<std::vector<DecodedCode>> decodeGrey(int w, int h, const uint8_t* grey, bool code128Only) {
   std::vector<DecodedCode> out;
   if (w <= 0 || h <= 0 || !grey) return out;
-  zbar_image_scanner_t* sc = zbar_image_scanner_create();
-  configure(sc, code128Only);
-  zbar_image_t* img = zbar_image_create();
-  zbar_image_set_format(img, zbar_fourcc('Y', '8', '0', '0'));
-  zbar_image_set_size(img, w, h);
-  zbar_image_set_data(img, grey, static_cast<unsigned long>(w) * h, nullptr);
-  if (zbar_scan_image(sc, img) > 0) {
-    for (const zbar_symbol_t* s = zbar_image_first_symbol(img); s; s = zbar_symbol_next(s)) {
-      zbar_symbol_type_t t = zbar_symbol_get_type(s);
+  const ZbarApi* z = g_zbar.get();
+  if (!z) return Error{"the code reader cannot load (" + g_zbar.error() + ")"};
+  zbar_image_scanner_t* sc = z->zbar_image_scanner_create();
+  configure(z, sc, code128Only);
+  zbar_image_t* img = z->zbar_image_create();
+  z->zbar_image_set_format(img, zbar_fourcc('Y', '8', '0', '0'));
+  z->zbar_image_set_size(img, w, h);
+  z->zbar_image_set_data(img, grey, static_cast<unsigned long>(w) * h, nullptr);
+  if (z->zbar_scan_image(sc, img) > 0) {
+    for (const zbar_symbol_t* s = z->zbar_image_first_symbol(img); s; s = z->zbar_symbol_next(s)) {
+      zbar_symbol_type_t t = z->zbar_symbol_get_type(s);
       if (code128Only && t != ZBAR_CODE128) continue;  // the filter holds even if a decoder slips through
-      out.push_back({kindOf(t), zbar_get_symbol_name(t),
-                     std::string(zbar_symbol_get_data(s), zbar_symbol_get_data_length(s))});
+      out.push_back({kindOf(t), z->zbar_get_symbol_name(t),
+                     std::string(z->zbar_symbol_get_data(s), z->zbar_symbol_get_data_length(s))});
     }
   }
-  zbar_image_destroy(img);
-  zbar_image_scanner_destroy(sc);
+  z->zbar_image_destroy(img);
+  z->zbar_image_scanner_destroy(sc);
   return out;
 }
 
@@ -109,17 +123,18 @@ struct CodeScanner::Source {
   zbar_processor_t* proc = nullptr;
 
   ~Source() {
-    if (proc) {
-      zbar_processor_set_active(proc, 0);
-      zbar_processor_destroy(proc);
+    if (const ZbarApi* z = g_zbar.get(); proc && z) {
+      z->zbar_processor_set_active(proc, 0);
+      z->zbar_processor_destroy(proc);
     }
   }
   static void onData(zbar_image_t* img, const void* self) {
     auto* src = static_cast<Source*>(const_cast<void*>(self));
-    for (const zbar_symbol_t* s = zbar_image_first_symbol(img); s; s = zbar_symbol_next(s)) {
-      zbar_symbol_type_t t = zbar_symbol_get_type(s);
+    const ZbarApi* z = g_zbar.get();  // open: the processor calling here came from it
+    for (const zbar_symbol_t* s = z->zbar_image_first_symbol(img); s; s = z->zbar_symbol_next(s)) {
+      zbar_symbol_type_t t = z->zbar_symbol_get_type(s);
       std::lock_guard<std::mutex> l(src->mu);
-      src->found.push_back({false, std::string(zbar_symbol_get_data(s), zbar_symbol_get_data_length(s)), kindOf(t), {}});
+      src->found.push_back({false, std::string(z->zbar_symbol_get_data(s), z->zbar_symbol_get_data_length(s)), kindOf(t), {}});
     }
   }
 };
@@ -145,22 +160,25 @@ void CodeScanner::show(ScanOptions opts, std::function<void(const ScanResult&)> 
 void CodeScanner::startDesktop() {
   auto src = std::make_shared<Source>();
   std::error_code ec;
-  if (std::filesystem::exists("/dev/video0", ec)) {
-    src->proc = zbar_processor_create(1);
+  const ZbarApi* z = nullptr;
+  if (std::filesystem::exists("/dev/video0", ec) && !(z = g_zbar.get()))
+    trace_.console("@ scan: the camera cannot be read (" + g_zbar.error() + "); choose a picture instead");
+  if (z) {
+    src->proc = z->zbar_processor_create(1);
     if (src->proc) {
       if (opts_.code128Only) {
-        zbar_processor_set_config(src->proc, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
-        zbar_processor_set_config(src->proc, ZBAR_CODE128, ZBAR_CFG_ENABLE, 1);
+        z->zbar_processor_set_config(src->proc, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+        z->zbar_processor_set_config(src->proc, ZBAR_CODE128, ZBAR_CFG_ENABLE, 1);
       }
-      zbar_processor_set_data_handler(src->proc, &Source::onData, src.get());
-      if (zbar_processor_init(src->proc, "/dev/video0", 1) == 0) {
-        zbar_processor_set_visible(src->proc, 1);
-        zbar_processor_set_active(src->proc, 1);
+      z->zbar_processor_set_data_handler(src->proc, &Source::onData, src.get());
+      if (z->zbar_processor_init(src->proc, "/dev/video0", 1) == 0) {
+        z->zbar_processor_set_visible(src->proc, 1);
+        z->zbar_processor_set_active(src->proc, 1);
         source_ = src;
         return;
       }
       trace_.console("@ scan: the camera /dev/video0 cannot open; choose a picture instead");
-      zbar_processor_destroy(src->proc);
+      z->zbar_processor_destroy(src->proc);
       src->proc = nullptr;
     }
   }

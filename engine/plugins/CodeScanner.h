@@ -1,7 +1,7 @@
 #pragma once
 // The camera code scanner: shown with a top-bar text and an optional
 // symbology filter, it reports once (a code, or an error for a cancel).
-// Pictures are decoded with zbar. Desktop form: the V4L2 camera through
+// Pictures are decoded with zbar, opened at the first read. Desktop form: the V4L2 camera through
 // zbar's video processor when /dev/video0 exists, else a picture-file chooser
 // (zenity). The harness answers in both forms: `scan qr "TEXT"`,
 // `scan bar "TEXT"`, `scan-image FILE`, `scan-cancel`. Trace: `scan` with
@@ -40,7 +40,8 @@ struct DecodedCode {
 };
 
 // Decodes every code in an 8-bit grey picture; with code128Only only Code 128.
-std::vector<DecodedCode> decodeGrey(int width, int height, const uint8_t* grey, bool code128Only);
+// An error when the decoder library cannot be loaded.
+Result<std::vector<DecodedCode>> decodeGrey(int width, int height, const uint8_t* grey, bool code128Only);
 // The same for a picture file (through the installed bitmap loader or SDL_image).
 Result<std::vector<DecodedCode>> decodeImageFile(const std::filesystem::path& file, bool code128Only);
 

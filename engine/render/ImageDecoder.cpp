@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <jpeglib.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <system_error>
 
 #include "engine/core/Trace.h"
@@ -15,6 +18,65 @@ bool directlyReadable(const SDL_PixelFormat* f) {
   if (f->Rloss || f->Gloss || f->Bloss || (f->Amask && f->Aloss)) return false;
   return SDL_BYTEORDER == SDL_LIL_ENDIAN;
 }
+
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void onJpegError(j_common_ptr c) { std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1); }
+void quietly(j_common_ptr) {}
+
+// A JPEG decoded by libjpeg straight into the bitmap's pixel order, with the
+// settings SDL_image decodes it with (the same pixels): a photo is decoded
+// without an intermediate surface, and without clearing either buffer first.
+// False when the file is not a JPEG, is one this path leaves to SDL_image (CMYK,
+// an Adobe four-channel file), or fails to decode.
+bool decodeJpeg(std::FILE* f, Bitmap& out) {
+  unsigned char magic[3] = {0, 0, 0};
+  if (std::fread(magic, 1, 3, f) != 3 || magic[0] != 0xFF || magic[1] != 0xD8 || magic[2] != 0xFF) return false;
+  std::rewind(f);
+  // Only plain C objects live in this frame, so the jump on an error skips no destructor.
+  jpeg_decompress_struct cinfo;
+  JpegError err;
+  cinfo.err = jpeg_std_error(&err.mgr);
+  err.mgr.error_exit = onJpegError;
+  err.mgr.output_message = quietly;
+  if (setjmp(err.jump)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_stdio_src(&cinfo, f);
+  jpeg_read_header(&cinfo, TRUE);
+  if (cinfo.num_components == 4 || cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  cinfo.out_color_space = JCS_EXT_BGRA;  // 0xAARRGGBB words on a little-endian machine, alpha 255
+  cinfo.quantize_colors = FALSE;
+  jpeg_start_decompress(&cinfo);
+  const size_t w = cinfo.output_width, h = cinfo.output_height;
+  if (w == 0 || h == 0 || cinfo.output_components != 4 || w * h > (size_t(1) << 28)) {
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
+  JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                              static_cast<JDIMENSION>(w * 4), 1);
+  out.pixels.clear();
+  out.pixels.reserve(w * h);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    if (jpeg_read_scanlines(&cinfo, row, 1) != 1) break;
+    const auto* words = reinterpret_cast<const uint32_t*>(row[0]);
+    out.pixels.insert(out.pixels.end(), words, words + w);
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  if (out.pixels.size() != w * h) return false;
+  out.width = static_cast<int>(w);
+  out.height = static_cast<int>(h);
+  return true;
+}
 }  // namespace
 
 ImageDecoder::ImageDecoder(size_t budgetBytes) : budget_(budgetBytes) {
@@ -25,6 +87,13 @@ ImageDecoder::ImageDecoder(size_t budgetBytes) : budget_(budgetBytes) {
 Result<std::shared_ptr<Bitmap>> ImageDecoder::decode(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return Error{"no such file: " + file.string()};
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN)
+    if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+      auto bmp = std::make_shared<Bitmap>();
+      bool done = decodeJpeg(f, *bmp);
+      std::fclose(f);
+      if (done) return bmp;
+    }
   SDL_Surface* raw = IMG_Load(file.string().c_str());
   if (!raw) return Error{"cannot decode " + file.string() + ": " + IMG_GetError()};
   // JPEG and most PNG files come as 8-bit channels of 3 or 4 bytes: those are

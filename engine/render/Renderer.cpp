@@ -102,9 +102,10 @@ FilterCache& filters() {
 // so that leaves wholly outside it are skipped (long scrolled lists).
 class Painter {
  public:
+  // With `cull`, only the objects whose tracked pixels meet `only` are drawn.
   Painter(cairo_t* cr, TextLayouts& text, TintCache& tints, Bounds deviceClip,
-          const DamageTracker* cull = nullptr)
-      : cr_(cr), text_(text), tints_(tints), clip_(deviceClip), cull_(cull) {}
+          const DamageTracker* cull = nullptr, PixelRect only = {})
+      : cr_(cr), text_(text), tints_(tints), clip_(deviceClip), cull_(cull), only_(only) {}
 
   void draw(const DisplayObject& o, double inherited) {
     if (!o.isVisible || o.alpha <= 0 || culled(o)) return;
@@ -135,12 +136,12 @@ class Painter {
     return p.kind != Paint::Kind::None && w > 0 ? w / 2 : 0;
   }
 
-  // An object whose drawn pixels miss the clip (known from this frame's damage pass).
+  // An object whose drawn pixels miss the area being redrawn (known from this
+  // frame's damage pass): it puts nothing there.
   bool culled(const DisplayObject& o) const {
     if (!cull_) return false;
     const PixelRect* b = cull_->box(o);
-    return b && !b->meets(PixelRect{int(std::floor(clip_.xMin)), int(std::floor(clip_.yMin)),
-                                    int(std::ceil(clip_.xMax)), int(std::ceil(clip_.yMax))});
+    return b && !b->meets(only_);
   }
 
   Affine current() const {
@@ -322,6 +323,7 @@ class Painter {
   TintCache& tints_;
   Bounds clip_;
   const DamageTracker* cull_;
+  PixelRect only_;
 };
 
 cairo_status_t writeToFile(void* closure, const unsigned char* data, unsigned int length) {
@@ -354,11 +356,12 @@ Result<void> writeSurface(cairo_surface_t* s, const std::filesystem::path& file)
 
 struct Renderer::Impl {
   cairo_surface_t* surface = nullptr;
+  cairo_surface_t* scratch = nullptr;  // where partial frames are drawn; made at the first
   TintCache tints;
   DamageTracker damage;
-  std::vector<uint32_t> kept;  // the rows beside a band being drawn
   ~Impl() {
     if (surface) cairo_surface_destroy(surface);
+    if (scratch) cairo_surface_destroy(scratch);
   }
 };
 
@@ -376,15 +379,9 @@ void Renderer::resize(int pixelWidth, int pixelHeight) {
   pw_ = pixelWidth;
   ph_ = pixelHeight;
   impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw_, ph_);
+  if (impl_->scratch) cairo_surface_destroy(std::exchange(impl_->scratch, nullptr));
   impl_->damage.forget();
 }
-
-// A frame is drawn in bands of the full width, each cut to itself, whether
-// the whole frame is drawn or only its damaged bands: anti-aliased edges,
-// strokes and resampled pictures come out a little different under another
-// cut, so a band redrawn alone equals the same band of a whole frame only
-// when both are cut the same way.
-constexpr int kBandPx = 64;
 
 std::vector<PixelRect> Renderer::collectDamage(const Stage& stage) {
   place(stage);
@@ -398,31 +395,41 @@ std::vector<PixelRect> Renderer::collectDamage(const Stage& stage) {
 }
 
 void Renderer::render(const Stage& stage) {
-  // The damage pass also tells each band which objects reach it; the buffer
-  // then holds the whole frame of what it saw, so the next partial frame
-  // starts from there.
+  // The damage pass keeps the tracker in step: the buffer then holds the
+  // whole frame of what it saw, so the next partial frame starts from there.
   collectDamage(stage);
-  for (int y = 0; y < ph_; y += kBandPx) paint(stage, {0, y, pw_, std::min(ph_, y + kBandPx)}, &impl_->damage);
+  paint(impl_->surface, stage, {0, 0, pw_, ph_}, nullptr);
   cairo_surface_flush(impl_->surface);
 }
 
+// A damaged area is redrawn on a second buffer of the frame's size, with no
+// cut but the content area's, as the whole frame is drawn, and only the area
+// is copied into the frame. Cairo draws a little differently under any other
+// cut: anti-aliased edges and strokes near the cut, gradients all along their
+// rows (pixman steps them from where a row starts), resampled pictures and
+// faded groups, and a glyph spills past it. So only the same drawing gives the
+// same pixels. What is left out is every object whose pixels miss the area.
 const std::vector<PixelRect>& Renderer::renderChanges(const Stage& stage) {
-  auto damaged = collectDamage(stage);
-  // The bands the damage meets; runs of them are answered as one rectangle.
-  std::vector<bool> band(static_cast<size_t>((ph_ + kBandPx - 1) / kBandPx), false);
-  for (const PixelRect& r : damaged)
-    for (int b = std::max(0, r.y0 / kBandPx); b * kBandPx < std::min(ph_, r.y1); ++b) band[b] = true;
-  changed_.clear();
-  for (size_t b = 0; b < band.size(); ++b) {
-    if (!band[b]) continue;
-    PixelRect r{0, int(b) * kBandPx, pw_, std::min(ph_, int(b + 1) * kBandPx)};
-    paint(stage, r, &impl_->damage);
-    if (!changed_.empty() && changed_.back().y1 == r.y0)
-      changed_.back().y1 = r.y1;
-    else
-      changed_.push_back(r);
+  changed_ = collectDamage(stage);
+  if (changed_.empty()) return changed_;
+  if (changed_.size() == 1 && changed_[0] == PixelRect{0, 0, pw_, ph_}) {
+    paint(impl_->surface, stage, changed_[0], nullptr);
+    cairo_surface_flush(impl_->surface);
+    return changed_;
   }
+  if (!impl_->scratch) impl_->scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw_, ph_);
   cairo_surface_flush(impl_->surface);
+  auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(impl_->surface));
+  const int words = stride() / 4;
+  for (const PixelRect& r : changed_) {
+    paint(impl_->scratch, stage, r, &impl_->damage);
+    cairo_surface_flush(impl_->scratch);
+    const auto* from = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(impl_->scratch));
+    const int fromWords = cairo_image_surface_get_stride(impl_->scratch) / 4;
+    for (int y = r.y0; y < r.y1; ++y)
+      std::copy(from + size_t(y) * fromWords + r.x0, from + size_t(y) * fromWords + r.x1, frame + size_t(y) * words + r.x0);
+  }
+  cairo_surface_mark_dirty(impl_->surface);
   return changed_;
 }
 
@@ -439,22 +446,14 @@ void Renderer::place(const Stage& stage) {
   oy_ = std::round((ph_ - ch * sy_) / 2);
 }
 
-void Renderer::paint(const Stage& stage, const PixelRect& area, const DamageTracker* cull) {
-  // Cairo lets glyphs spill a little past a clip's edge; the rows beside the
-  // band are kept and put back, so a band changes nothing but itself.
-  constexpr int kSpillRows = 2;
-  const int words = stride() / 4;
-  auto* frame = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(impl_->surface));
-  const int above = std::max(0, area.y0 - kSpillRows), below = std::min(ph_, area.y1 + kSpillRows);
-  std::vector<uint32_t>& kept = impl_->kept;
-  cairo_surface_flush(impl_->surface);
-  kept.clear();
-  for (int y = above; y < below; ++y)
-    if (y < area.y0 || y >= area.y1) kept.insert(kept.end(), frame + size_t(y) * words, frame + size_t(y) * words + pw_);
+void Renderer::paint(cairo_surface_t* target, const Stage& stage, const PixelRect& area, const DamageTracker* cull) {
   double cw = std::max(1.0, stage.contentWidth()), ch = std::max(1.0, stage.contentHeight());
-  cairo_t* cr = cairo_create(impl_->surface);
+  cairo_t* cr = cairo_create(target);
   // A quarter pixel of curve flattening is invisible and halves the cost of rounded shapes.
   cairo_set_tolerance(cr, kTolerance);
+  // The bars and the background are plain boxes, whose pixels do not depend
+  // on the cut: they are laid only over the area.
+  cairo_save(cr);
   cairo_rectangle(cr, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
   cairo_clip(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -469,22 +468,18 @@ void Renderer::paint(const Stage& stage, const PixelRect& area, const DamageTrac
   const Color& bg = stage.background;
   cairo_set_source_rgba(cr, bg.r, bg.g, bg.b, clamp01(bg.a));
   cairo_paint(cr);
+  cairo_restore(cr);
 
-  Bounds content = intersect(Bounds{ox_, oy_, ox_ + cw * sx_, oy_ + ch * sy_},
-                             Bounds{double(area.x0), double(area.y0), double(area.x1), double(area.y1)});
-  Painter painter(cr, TextLayouts::shared(), impl_->tints, content, cull);
+  Bounds content{ox_, oy_, ox_ + cw * sx_, oy_ + ch * sy_};
+  cairo_translate(cr, ox_, oy_);
+  cairo_scale(cr, sx_, sy_);
+  cairo_rectangle(cr, 0, 0, cw, ch);
+  cairo_clip(cr);
+  Painter painter(cr, TextLayouts::shared(), impl_->tints, content, cull, area);
   painter.draw(stage, 1);
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS && trace_)
     trace_->console(std::string("@ render: ") + cairo_status_to_string(cairo_status(cr)));
   cairo_destroy(cr);
-  cairo_surface_flush(impl_->surface);
-  const uint32_t* from = kept.data();
-  for (int y = above; y < below; ++y)
-    if (y < area.y0 || y >= area.y1) {
-      std::copy_n(from, pw_, frame + size_t(y) * words);
-      from += pw_;
-    }
-  cairo_surface_mark_dirty(impl_->surface);
 }
 
 const uint32_t* Renderer::pixels() const {

@@ -13,6 +13,8 @@
 #include "engine/display/Stage.h"
 #include "engine/render/Damage.h"
 
+struct _cairo_surface;
+
 namespace eng {
 
 class Trace;
@@ -76,7 +78,7 @@ class Renderer {
  private:
   void place(const Stage& stage);
   std::vector<PixelRect> collectDamage(const Stage& stage);
-  void paint(const Stage& stage, const PixelRect& area, const DamageTracker* cull);
+  void paint(::_cairo_surface* target, const Stage& stage, const PixelRect& area, const DamageTracker* cull);
   std::unique_ptr<Impl> impl_;
   std::vector<PixelRect> changed_;
   int pw_, ph_;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/SharedLibrary.h"
 #include "engine/data/Json.h"
 #include "engine/data/Random.h"
 #include "engine/fs/Fs.h"
@@ -19,6 +20,14 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The keyring's library, and the D-Bus calls of GIO under it, are opened when
+// the keyring is first asked, not at start.
+#define SECRET_FUNCTIONS(X)                                                                             \
+  X(secret_password_store_sync) X(secret_password_lookup_sync) X(secret_password_clear_sync)            \
+  X(secret_password_free) X(g_bus_get_sync) X(g_dbus_connection_call_sync)
+ENG_LIBRARY_TABLE(SecretApi, SECRET_FUNCTIONS)
+LazyLibrary<SecretApi> g_secret(LIVENTA_SONAME_SECRET);
 
 constexpr size_t kKeyLen = 32, kNonceLen = 12, kTagLen = 16;
 const std::string kMagic = "LVC1";  // also the authenticated header of the store
@@ -238,10 +247,19 @@ Result<void> FileCredentialStore::remove(const std::string& login) {
 
 // ---- keyring
 
+// The keyring's functions, or nullptr after telling the console why it cannot be reached.
+static const SecretApi* keyring(Trace& trace) {
+  const SecretApi* k = g_secret.get();
+  if (!k) trace.console("@ credentials: the keyring refused: " + g_secret.error());
+  return k;
+}
+
 Result<void> KeyringCredentialStore::save(const std::string& login, const std::string& password) {
+  const SecretApi* k = keyring(trace_);
+  if (!k) return Error{g_secret.error()};
   GError* err = nullptr;
   std::string label = "Liventa: " + login;
-  if (!secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(), nullptr, &err,
+  if (!k->secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(), nullptr, &err,
                                   "login", login.c_str(), nullptr)) {
     std::string t = takeError(err);
     trace_.console("@ credentials: the keyring refused: " + t);
@@ -251,21 +269,25 @@ Result<void> KeyringCredentialStore::save(const std::string& login, const std::s
 }
 
 std::optional<std::string> KeyringCredentialStore::load(const std::string& login) {
+  const SecretApi* k = keyring(trace_);
+  if (!k) return std::nullopt;
   GError* err = nullptr;
-  gchar* pw = secret_password_lookup_sync(schema(), nullptr, &err, "login", login.c_str(), nullptr);
+  gchar* pw = k->secret_password_lookup_sync(schema(), nullptr, &err, "login", login.c_str(), nullptr);
   if (err) {
     trace_.console("@ credentials: the keyring refused: " + takeError(err));
     return std::nullopt;
   }
   if (!pw) return std::nullopt;
   std::string out = pw;
-  secret_password_free(pw);  // wipes as it frees
+  k->secret_password_free(pw);  // wipes as it frees
   return out;
 }
 
 Result<void> KeyringCredentialStore::remove(const std::string& login) {
+  const SecretApi* k = keyring(trace_);
+  if (!k) return Error{g_secret.error()};
   GError* err = nullptr;
-  secret_password_clear_sync(schema(), nullptr, &err, "login", login.c_str(), nullptr);
+  k->secret_password_clear_sync(schema(), nullptr, &err, "login", login.c_str(), nullptr);
   if (err) return Error{takeError(err)};
   return {};
 }
@@ -278,13 +300,15 @@ bool secretServiceAvailable(int timeoutMs) {
     std::error_code ec;
     if (!run || !fs::exists(fs::path(run) / "bus", ec)) return false;
   }
+  const SecretApi* k = g_secret.get();
+  if (!k) return false;  // no keyring library: the file store serves
   GError* err = nullptr;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &err);
+  GDBusConnection* bus = k->g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &err);
   if (!bus) {
     if (err) g_error_free(err);
     return false;
   }
-  GVariant* reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+  GVariant* reply = k->g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                 "org.freedesktop.DBus", "NameHasOwner",
                                                 g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"),
                                                 G_DBUS_CALL_FLAGS_NO_AUTO_START, timeoutMs, nullptr, &err);

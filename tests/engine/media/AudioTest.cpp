@@ -123,3 +123,42 @@ TEST_F(AudioTest, ACompletionWhoseOwnerDiedIsNotCalled) {
 }
 
 }  // namespace
+
+// With a sound device wanted, sounds are only checked at start: the device is
+// opened, and a sound decoded, at its first play. A device (or mixer) that
+// cannot open says so once and the plays go on silently, on the clock.
+TEST(AudioDeviceTest, OpensAtTheFirstPlayAndFallsBackToSilence) {
+  ::setenv("SDL_AUDIODRIVER", "liventa-no-such-driver", 1);
+  ManualClock clock;
+  Timers timers{clock};
+  Trace trace;
+  Audio audio{trace, timers, clock, Audio::Mode::Device};
+  auto dir = std::filesystem::temp_directory_path() / ("audio-device-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  auto a = audio.loadSound(writeWav(dir / "a.wav", 0.5));
+  auto b = audio.loadSound(writeWav(dir / "b.wav", 0.25));
+  ASSERT_TRUE(a.ok() && b.ok());
+  EXPECT_DOUBLE_EQ(audio.durationMs(a.value()), 500) << "the length comes from the header";
+  EXPECT_TRUE(trace.eventsOf("console").empty()) << "nothing is opened before a play";
+  EXPECT_FALSE(audio.isSilent());
+
+  std::vector<AudioDone> done;
+  PlayOptions o;
+  o.onComplete = [&](const AudioDone& d) { done.push_back(d); };
+  auto ch = audio.play(a.value(), o);
+  ASSERT_TRUE(ch.ok()) << ch.error();
+  EXPECT_TRUE(audio.isSilent());
+  auto console = trace.eventsOf("console");
+  ASSERT_EQ(console.size(), 1u);
+  EXPECT_NE(console[0]["line"].get<std::string>().find("@ audio: the sound device cannot open"), std::string::npos);
+  ASSERT_TRUE(audio.play(b.value()).ok());
+  EXPECT_EQ(trace.eventsOf("console").size(), 1u) << "said once";
+  for (int i = 0; i < 6; ++i) {
+    clock.advance(100);
+    timers.update();
+  }
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_TRUE(done[0].completed);
+  std::filesystem::remove_all(dir);
+  ::unsetenv("SDL_AUDIODRIVER");
+}

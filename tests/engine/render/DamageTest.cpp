@@ -196,6 +196,19 @@ const std::vector<Step>& steps() {
       {"group faded out", [](Scene& s) { s.faded->alpha = 0; }},
       {"group faded in", [](Scene& s) { s.faded->alpha = 1; }},
       {"background", [](Scene& s) { s.stage.background = {0.9, 0.95, 1, 1}; }},
+      {"a dot lands on the label's glyphs: the damage's edge cuts them",
+       [](Scene& s) {
+         auto& dot = s.stage.sceneLayer().make<Circle>(1.5);
+         dot.x = s.label->x + 9.5;
+         dot.y = s.label->y + 17.25;
+         dot.fill = Paint::solid({0, 0.5, 0, 1});
+       }},
+      {"a dot on the stroke of the rotated group", [](Scene& s) {
+         auto& dot = s.stage.sceneLayer().make<Circle>(1);
+         dot.x = s.stack->x + 4;
+         dot.y = s.stack->y + 30.5;
+         dot.fill = Paint::solid({1, 1, 0, 1});
+       }},
       {"the scene cleared", [](Scene& s) { s.content->clear(); }},
   };
   return all;
@@ -234,15 +247,15 @@ class DamageTest : public ::testing::Test {
   void SetUp() override { r.renderChanges(scene.stage); }
 };
 
-// What a frame redraws is what changed: nothing for nothing, the bands of
-// the spinner for the spinner, those of the viewport for a scroll.
-TEST_F(DamageTest, RedrawsOnlyTheBandsOfWhatChanged) {
+// What a frame redraws is what changed: nothing for nothing, the spinner's
+// own square for the spinner, the viewport for a scroll.
+TEST_F(DamageTest, RedrawsOnlyWhatChanged) {
   const int band = 64 * 800;
   EXPECT_TRUE(r.renderChanges(scene.stage).empty());
   scene.spinner->rotation += 10;
   auto rs = r.renderChanges(scene.stage);
   ASSERT_EQ(rs.size(), 1u);
-  EXPECT_LE(rs[0].area(), 2 * band);
+  EXPECT_LE(rs[0].area(), 120 * 120) << "a 78 x 60 spinner turning";
   EXPECT_TRUE(rs[0].meets({560, 180, 620, 240}));
   scene.content->y -= 20;
   rs = r.renderChanges(scene.stage);

@@ -213,15 +213,25 @@ TEST(ImageDecoder, EveryStoredLayoutComesOutAsSdlWouldConvertIt) {
       {"rgba.png", SDL_PIXELFORMAT_ABGR8888, true, false},
       {"argb.png", SDL_PIXELFORMAT_ARGB8888, true, false},
       {"photo.jpg", SDL_PIXELFORMAT_RGB24, false, true},
+      {"odd-photo.jpg", SDL_PIXELFORMAT_RGB24, false, true},  // partial blocks at the right and bottom edges
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SDL_Surface* s = gradient(9, 7, c.format, c.alpha);
+    bool odd = std::string(c.name).starts_with("odd");
+    SDL_Surface* s = gradient(odd ? 37 : 9, odd ? 23 : 7, c.format, c.alpha);
     auto file = dir / c.name;
     ASSERT_EQ(c.jpeg ? IMG_SaveJPG(s, file.c_str(), 90) : IMG_SavePNG(s, file.c_str()), 0);
     SDL_FreeSurface(s);
     auto got = ImageDecoder::decode(file);
     ASSERT_TRUE(got) << got.error();
     EXPECT_EQ(got.value()->pixels, viaSdlConversion(file));
+  }
+  // The shipped photos, decoded by the same codec either way.
+  for (const char* name : {"splash.jpg", "about.jpg"}) {
+    SCOPED_TRACE(name);
+    auto file = std::filesystem::path(LIVENTA_SOURCE_DIR) / "data" / "img" / name;
+    auto got = ImageDecoder::decode(file);
+    ASSERT_TRUE(got) << got.error();
+    EXPECT_TRUE(got.value()->pixels == viaSdlConversion(file));
   }
 }
