@@ -13,7 +13,7 @@ class App;
 
 namespace app::rental {
 
-// Makes the feature's state for the run (kept in app.keep) and registers its screens.
+// Registers the feature's screens, each handed the run's rental state.
 void registerRentalScreens(eng::SceneManager& scenes, App& app);
 
 }  // namespace app::rental
