@@ -221,28 +221,35 @@ TEST(RuneReading, AReversedRuneShowsItsPositionAndDotAnUprightOneNeither) {
 
 // Every rune's name reads against its own sparks, whichever rune is drawn and
 // wherever the sparks fly: each card is looked at for a few fixed spark draws,
-// from the moment they fade in until they have spread.
-TEST(RuneReading, EveryRuneOfTheDictionaryReadsWhileItsSparksFly) {
+// from the moment they fade in until they have spread. One case per place in
+// the dictionary, so each stays short under the sanitizers.
+constexpr int kRunes = 16;
+
+class EveryRune : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryRune, ItsNameReadsWhileItsSparksFly) {
   LeisureRun run;
   const auto dictionary = LoadCfg(run.app->env, "dictionary");
   ASSERT_TRUE(dictionary);
   const auto ids = dictionaryIds(run.app->env, *dictionary);
-  ASSERT_GE(ids.size(), 6u);
-  const auto shot = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "leisure" / "rune-every.png";
+  ASSERT_EQ(ids.size(), static_cast<size_t>(kRunes)) << "one case per rune: change kRunes with the dictionary";
+  const std::string& id = ids[GetParam()];
+  const auto shot = std::filesystem::path(LIVENTA_BINARY_DIR) / "shots" / "leisure" / ("rune-" + id + ".png");
   std::filesystem::create_directories(shot.parent_path());
-  for (const auto& id : ids)
-    for (const uint64_t seed : {1u, 2u, 3u}) {
-      eng::rng().seed(seed);
-      const Stone& card = setCurrentStone(run.app->env, *run.app->leisure, id);
-      ASSERT_TRUE(run.script({"open rune", "wait 2100", "expect text \"" + card.header + "\""})) << id;
-      for (int ms = 2100; ms <= 6300; ms += 700) {
-        ASSERT_TRUE(run.rt->writeShot(shot));
-        EXPECT_TRUE(testsup::layoutClean(*run.rt, id + ", sparks drawn from " + std::to_string(seed) +
-                                                      ", at " + std::to_string(ms) + " ms"));
-        run.run(700);
-      }
+  for (const uint64_t seed : {1u, 2u, 3u}) {
+    eng::rng().seed(seed);
+    const Stone& card = setCurrentStone(run.app->env, *run.app->leisure, id);
+    ASSERT_TRUE(run.script({"open rune", "wait 2100", "expect text \"" + card.header + "\""})) << id;
+    for (int ms = 2100; ms <= 6300; ms += 700) {
+      ASSERT_TRUE(run.rt->writeShot(shot));
+      EXPECT_TRUE(testsup::layoutClean(*run.rt, id + ", sparks drawn from " + std::to_string(seed) + ", at " +
+                                                    std::to_string(ms) + " ms"));
+      run.run(700);
     }
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(RuneReading, EveryRune, ::testing::Range(0, kRunes));
 
 TEST(RuneReading, TheShareButtonOpensTheSharePanel) {
   LeisureRun run;
