@@ -41,12 +41,21 @@ void doLogout(App& app, const std::string& message) {
 
 namespace {
 
+// The splash picture is decoded from the start of the start-up on, beside the
+// rest of it; its display object is made where it is shown.
+using SplashAhead = std::shared_ptr<eng::PendingBitmap>;
+
+SplashAhead decodeSplash(App& app) {
+  return eng::BitmapLoader::loadFileAhead(app.rt.fs.path("data/img/splash.jpg", eng::Dir::Resource));
+}
+
 // The splash covers the screen above the scenes; the first screen opens from
 // a 0 ms timer while the splash fades out over 500 ms.
-void openUnderSplash(App& app, const std::string& id) {
+void openUnderSplash(App& app, const std::string& id, const SplashAhead& ahead) {
   auto& stage = app.rt.stage;
   double sw = stage.contentWidth(), sh = stage.contentHeight();
-  auto splash = eng::Picture::fromFile(app.rt.fs.path("data/img/splash.jpg", eng::Dir::Resource));
+  std::unique_ptr<eng::Picture> splash;
+  if (auto bmp = ahead->take()) splash = std::make_unique<eng::Picture>(std::move(bmp));
   eng::Weak<eng::Picture> weak;
   if (splash && splash->naturalWidth() > 0 && splash->naturalHeight() > 0) {
     double k = std::min(sw / splash->naturalWidth(), sh / splash->naturalHeight());
@@ -77,9 +86,9 @@ void openUnderSplash(App& app, const std::string& id) {
       .detach();
 }
 
-void loginStep(App& app);
+void loginStep(App& app, const SplashAhead& splash);
 
-void loginAgain(App& app, const SavedLogin& saved) {
+void loginAgain(App& app, const SavedLogin& saved, const SplashAhead& splash) {
   app.terminal->userName = saved.login;
   app.terminal->userPass = saved.password;
   app.terminal->userToken = saved.token;
@@ -87,44 +96,42 @@ void loginAgain(App& app, const SavedLogin& saved) {
   App* a = &app;
   doRequest(
       app, "auth", Value(body), "POST",
-      [a](const std::string& reply) {
+      [a, splash](const std::string& reply) {
         auto v = parseJson(reply);
         // The saved token stays in use; the reply's token is not taken.
         if (v && v->is_object() && v->value("success", Value(false)) == Value(true))
-          openUnderSplash(*a, "companies");
+          openUnderSplash(*a, "companies", splash);
         else
           doLogout(*a, "Пароль не подходит");
       },
-      [a] {
+      [a, splash] {
         if (a->blockScreen && a->blockScreen->isOn()) {
           // Transport error: once the veil lifts with the network back, try again.
-          a->blockScreen->addOnBack([a] { loginStep(*a); });
+          a->blockScreen->addOnBack([a, splash] { loginStep(*a, splash); });
         } else {
           // The network went away between the two tests: work on offline.
-          openUnderSplash(*a, "companies");
+          openUnderSplash(*a, "companies", splash);
         }
       });
 }
 
 // Reads the saved login, tests the network and opens the first screen.
-void loginStep(App& app) {
+void loginStep(App& app, const SplashAhead& splash) {
   auto saved = SavedLogin::load(app);
   bool online = static_cast<bool>(isOnline(app));
   if (online && saved) {
-    loginAgain(app, *saved);
+    loginAgain(app, *saved, splash);
   } else if (saved) {
     app.terminal->userName = saved->login;
     app.terminal->userPass = saved->password;
     app.terminal->userToken = saved->token;
-    openUnderSplash(app, "companies");
+    openUnderSplash(app, "companies", splash);
   } else {
-    openUnderSplash(app, "lobby");
+    openUnderSplash(app, "lobby", splash);
   }
 }
 
-}  // namespace
-
-void init(App& app) {
+void initWith(App& app, const SplashAhead& splash) {
   std::string dir = app.env.interfaceDir();
   if (auto t = loadConfig(app.env, dir + "config.json")) {
     app.theme = std::move(t.value());
@@ -135,10 +142,15 @@ void init(App& app) {
     app.LABELS = std::move(*l);
   else
     app.console("@ init: no labels file " + dir + "interface.txt");
-  loginStep(app);
+  loginStep(app, splash);
 }
 
+}  // namespace
+
+void init(App& app) { initWith(app, decodeSplash(app)); }
+
 void startup(App& app, const StartupParts& parts) {
+  auto splash = decodeSplash(app);
   app.rt.stage.background = {1, 1, 1, 1};
   // Every key goes on to the system; layers that take the back key add their own.
   app.rt.input.addKeyListener([](const eng::KeyEvent&) { return false; }, app.lifeToken()).detach();
@@ -200,7 +212,7 @@ void startup(App& app, const StartupParts& parts) {
   app.leisure->resultsDB = std::make_unique<Results>(app, app.dbs.get());
   app.leisure->resultsDB->onScoresReset = [a] { gotoScreen(*a, "lobby"); };
   app.leisure->curRuneLayout = 1;
-  init(app);
+  initWith(app, splash);
 }
 
 }  // namespace app

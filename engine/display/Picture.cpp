@@ -13,6 +13,25 @@ std::shared_ptr<const Bitmap> BitmapLoader::loadFile(const std::filesystem::path
   return g_loader ? g_loader->load(file) : nullptr;
 }
 
+namespace {
+class LoadAtTake : public PendingBitmap {
+ public:
+  LoadAtTake(BitmapLoader* loader, std::filesystem::path file) : loader_(loader), file_(std::move(file)) {}
+  std::shared_ptr<const Bitmap> take() override { return loader_ ? loader_->load(file_) : nullptr; }
+
+ private:
+  BitmapLoader* loader_;
+  std::filesystem::path file_;
+};
+}  // namespace
+
+std::unique_ptr<PendingBitmap> BitmapLoader::loadAhead(const std::filesystem::path& file) {
+  return std::make_unique<LoadAtTake>(this, file);
+}
+std::unique_ptr<PendingBitmap> BitmapLoader::loadFileAhead(const std::filesystem::path& file) {
+  return g_loader ? g_loader->loadAhead(file) : std::make_unique<LoadAtTake>(nullptr, file);
+}
+
 Picture::Picture(std::shared_ptr<const Bitmap> bmp) : bmp_(std::move(bmp)) {
   if (bmp_) {
     region_ = {0, 0, bmp_->width, bmp_->height};

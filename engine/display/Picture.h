@@ -16,12 +16,26 @@ struct Bitmap {
   std::vector<uint32_t> pixels;
 };
 
+// A picture file whose decoding was started ahead of its use, so it runs
+// beside the caller's own work. `take`, on the thread that uses the loader,
+// waits for it and answers what `load` would have, failures reported alike;
+// a second `take` loads afresh. Dropping it untaken waits for the decode.
+class PendingBitmap {
+ public:
+  virtual ~PendingBitmap() = default;
+  virtual std::shared_ptr<const Bitmap> take() = 0;
+};
+
 // Decodes picture files (the renderer installs one on SDL2_image); results
 // are cached by path and modification time.
 class BitmapLoader {
  public:
   virtual ~BitmapLoader() = default;
   virtual std::shared_ptr<const Bitmap> load(const std::filesystem::path& file) = 0;
+  // By default the file is decoded only at `take`. The loader must outlive `take`.
+  virtual std::unique_ptr<PendingBitmap> loadAhead(const std::filesystem::path& file);
+  // With the installed loader; with none, `take` answers null.
+  static std::unique_ptr<PendingBitmap> loadFileAhead(const std::filesystem::path& file);
   static void install(BitmapLoader* l);  // not owned
   static BitmapLoader* installed();
   // Decodes with the installed loader; null when the file is missing or not a picture.

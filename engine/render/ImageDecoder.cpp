@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Trace.h"
 
@@ -150,28 +151,30 @@ void ImageDecoder::keep(const std::string& key, const std::shared_ptr<const Bitm
   }
 }
 
-std::shared_ptr<const Bitmap> ImageDecoder::load(const std::filesystem::path& file) {
+ImageDecoder::Lookup ImageDecoder::lookup(const std::filesystem::path& file) {
   std::error_code ec;
-  auto mtime = std::filesystem::last_write_time(file, ec);
-  std::string key = file.lexically_normal().string();
+  Lookup at{file.lexically_normal().string(), std::filesystem::last_write_time(file, ec), nullptr};
   if (!ec) {
-    auto it = slots_.find(key);
-    if (it != slots_.end() && it->second.mtime == mtime)
+    auto it = slots_.find(at.key);
+    if (it != slots_.end() && it->second.mtime == at.mtime)
       if (auto b = it->second.bitmap.lock()) {
-        keep(key, b);
-        return b;
+        keep(at.key, b);
+        at.hit = std::move(b);
       }
   }
-  auto r = decode(file);
+  return at;
+}
+
+std::shared_ptr<const Bitmap> ImageDecoder::admit(const Lookup& at, Result<std::shared_ptr<Bitmap>> r) {
   if (!r) {
     if (trace_) trace_->console("@ loadImage: " + r.error());
-    slots_.erase(key);
+    slots_.erase(at.key);
     return nullptr;
   }
   ++decodes_;
   // A changed file replaces its old bitmap in the cache.
   for (auto it = recent_.begin(); it != recent_.end();)
-    if (it->first == key) {
+    if (it->first == at.key) {
       bytes_ -= it->second->pixels.size() * 4;
       it = recent_.erase(it);
     } else {
@@ -179,9 +182,47 @@ std::shared_ptr<const Bitmap> ImageDecoder::load(const std::filesystem::path& fi
     }
   if (slots_.size() > 4096) std::erase_if(slots_, [](auto& kv) { return kv.second.bitmap.expired(); });
   std::shared_ptr<const Bitmap> b = std::move(r.value());
-  slots_[key] = {mtime, b};
-  keep(key, b);
+  slots_[at.key] = {at.mtime, b};
+  keep(at.key, b);
   return b;
+}
+
+std::shared_ptr<const Bitmap> ImageDecoder::load(const std::filesystem::path& file) {
+  auto at = lookup(file);
+  if (at.hit) return at.hit;
+  return admit(at, decode(file));
+}
+
+// The worker only decodes (`decode` keeps no state); the cache and the trace
+// are touched at `take`, on the loader's thread.
+class AheadDecode : public PendingBitmap {
+ public:
+  AheadDecode(ImageDecoder& owner, std::filesystem::path file)
+      : owner_(owner), file_(std::move(file)), at_(owner.lookup(file_)) {
+    if (!at_.hit) worker_ = std::thread([this] { result_ = ImageDecoder::decode(file_); });
+  }
+  ~AheadDecode() override {
+    if (worker_.joinable()) worker_.join();
+  }
+  std::shared_ptr<const Bitmap> take() override {
+    if (taken_) return owner_.load(file_);
+    taken_ = true;
+    if (at_.hit) return std::move(at_.hit);
+    worker_.join();
+    return owner_.admit(at_, std::move(result_));
+  }
+
+ private:
+  ImageDecoder& owner_;
+  std::filesystem::path file_;
+  ImageDecoder::Lookup at_;
+  Result<std::shared_ptr<Bitmap>> result_ = Error{"not decoded"};
+  std::thread worker_;
+  bool taken_ = false;
+};
+
+std::unique_ptr<PendingBitmap> ImageDecoder::loadAhead(const std::filesystem::path& file) {
+  return std::make_unique<AheadDecode>(*this, file);
 }
 
 size_t ImageDecoder::trim() {

@@ -22,6 +22,9 @@ class ImageDecoder : public BitmapLoader {
 
   // Null when missing or not a picture ("@ loadImage: ..." on the console).
   std::shared_ptr<const Bitmap> load(const std::filesystem::path& file) override;
+  // Decodes on a worker thread unless the cache holds the file; `take` adds the
+  // result to the cache as `load` would.
+  std::unique_ptr<PendingBitmap> loadAhead(const std::filesystem::path& file) override;
   // The same without the cache, with the reason on failure.
   static Result<std::shared_ptr<Bitmap>> decode(const std::filesystem::path& file);
 
@@ -40,6 +43,16 @@ class ImageDecoder : public BitmapLoader {
     std::weak_ptr<const Bitmap> bitmap;
   };
   void keep(const std::string& key, const std::shared_ptr<const Bitmap>& b);
+  // The file's cache key and stamp, and its bitmap when the cache holds it as it is.
+  struct Lookup {
+    std::string key;
+    std::filesystem::file_time_type mtime;
+    std::shared_ptr<const Bitmap> hit;
+  };
+  Lookup lookup(const std::filesystem::path& file);
+  // Takes a decode's result into the cache, or reports its failure.
+  std::shared_ptr<const Bitmap> admit(const Lookup& at, Result<std::shared_ptr<Bitmap>> r);
+  friend class AheadDecode;
 
   size_t budget_;
   size_t bytes_ = 0;

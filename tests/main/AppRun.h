@@ -4,6 +4,7 @@
 // blocking overlay, and fixture screens under the terminal's ids.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +49,12 @@ class RecordingVeils : public Veils {
 class AppRun {
  public:
   explicit AppRun(const std::vector<std::string>& screens = {"lobby", "companies", "points", "options", "menu",
-                                                              "about"}) {
+                                                              "about"},
+                  const std::filesystem::path& resources = LIVENTA_SOURCE_DIR) {
     eng::Options o;
     o.headless = true;
     o.sandbox = sandbox.path();
-    o.resources = LIVENTA_SOURCE_DIR;
+    o.resources = resources;
     rt = std::make_unique<eng::Runtime>(o);
     for (auto& id : screens) rt->scenes.add(id, [] { return std::make_unique<eng::Scene>(); });
     Settings s;

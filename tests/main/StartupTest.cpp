@@ -2,6 +2,8 @@
 
 #include "AppRun.h"
 #include "controller/net/NetworkStatus.h"
+#include "engine/display/Picture.h"
+#include "engine/render/ImageDecoder.h"
 #include "run/Request.h"
 #include "run/SavedLogin.h"
 #include "run/Startup.h"
@@ -137,6 +139,60 @@ TEST(Startup, NfcIsNotMadeOnIos) {
     EXPECT_EQ(made, std::string(platform) != "ios") << platform;
   }
 }
+
+// The splash is on the overlay when the start-up returns: the resource's
+// pixels, fitted into the screen and centred, under the first screen.
+TEST(Startup, ShowsTheSplashPictureFittedAboveTheFirstScreen) {
+  AppRun run;
+  startup(*run.app, {});
+  auto& stage = run.rt->stage;
+  auto* splash = dynamic_cast<eng::Picture*>(stage.overlayLayer().find("splash"));
+  ASSERT_TRUE(splash);
+  auto want = eng::ImageDecoder::decode(std::filesystem::path(LIVENTA_SOURCE_DIR) / "data/img/splash.jpg");
+  ASSERT_TRUE(want);
+  ASSERT_TRUE(splash->bitmap());
+  EXPECT_EQ(splash->bitmap()->width, want.value()->width);
+  EXPECT_EQ(splash->bitmap()->height, want.value()->height);
+  EXPECT_TRUE(splash->bitmap()->pixels == want.value()->pixels);
+  double sw = stage.contentWidth(), sh = stage.contentHeight();
+  EXPECT_NEAR(std::max(splash->width() / sw, splash->height() / sh), 1.0, 1e-9);
+  EXPECT_NEAR(splash->x * 2 + splash->width(), sw, 1e-9);
+  EXPECT_NEAR(splash->y * 2 + splash->height(), sh, 1e-9);
+  run.run(700);
+  EXPECT_EQ(run.screen(), "lobby");
+  EXPECT_EQ(stage.overlayLayer().find("splash"), nullptr) << "faded out and gone";
+}
+
+struct SplashCase {
+  const char* name;
+  bool present;  // a file that is not a picture, else none
+};
+
+class StartupWithoutSplash : public ::testing::TestWithParam<SplashCase> {};
+
+TEST_P(StartupWithoutSplash, SaysSoAndOpensTheFirstScreen) {
+  testsup::LinkedResources res(LIVENTA_SOURCE_DIR);
+  if (GetParam().present)
+    res.put("data/img/splash.jpg", "not a picture");
+  else
+    res.remove("data/img/splash.jpg");
+  AppRun run({"lobby"}, res.path());
+  startup(*run.app, {});
+  std::vector<std::string> lines;
+  for (auto& e : run.rt->trace.eventsOf("console")) {
+    std::string l = e["line"];
+    if (l.rfind("@ loadImage: ", 0) == 0 || l.rfind("@ init: ", 0) == 0) lines.push_back(l.substr(0, 13));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"@ loadImage: ", "@ init: no sp"}));
+  EXPECT_EQ(consoleCount(run, "@ init: no splash picture"), 1);
+  EXPECT_EQ(run.rt->stage.overlayLayer().find("splash"), nullptr);
+  run.run(700);
+  EXPECT_EQ(run.screen(), "lobby");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartupWithoutSplash,
+                         ::testing::Values(SplashCase{"missing", false}, SplashCase{"broken", true}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Startup, FirstStartCopiesTheGoodsListIntoTheDocuments) {
   AppRun run;

@@ -128,6 +128,59 @@ TEST(ImageDecoder, MissingOrBrokenFilesAnswerNullAndSaySo) {
   for (auto& l : lines) EXPECT_EQ(l["line"].get<std::string>().rfind("@ loadImage: ", 0), 0u);
 }
 
+// A decode begun ahead answers, at `take`, what `load` answers: the same pixels
+// or null, the same console line, and the same cache entry afterwards.
+TEST(ImageDecoder, LoadAheadAnswersWhatLoadWould) {
+  auto dir = rt::scratch();
+  std::ofstream(dir / "bad.png") << "not a picture at all";
+  const std::vector<std::filesystem::path> files = {
+      writeJpeg(dir / "pic.jpg", 33, 17), writePng(dir / "pic.png", 9, 5, 1, 0, 0, 0.5),
+      std::filesystem::path(LIVENTA_SOURCE_DIR) / "data/img/splash.jpg", dir / "missing.png", dir / "bad.png"};
+  for (auto& file : files) {
+    SCOPED_TRACE(file.string());
+    Trace loadTrace, aheadTrace;
+    ImageDecoder byLoad, ahead;
+    byLoad.setTrace(&loadTrace);
+    ahead.setTrace(&aheadTrace);
+    auto want = byLoad.load(file);
+    auto pending = ahead.loadAhead(file);
+    EXPECT_TRUE(aheadTrace.eventsOf("console").empty()) << "failures are told at take";
+    auto got = pending->take();
+    auto lines = [](const Trace& t) {
+      std::vector<std::string> out;
+      for (auto& e : t.eventsOf("console")) out.push_back(e["line"]);
+      return out;
+    };
+    EXPECT_EQ(lines(aheadTrace), lines(loadTrace));
+    ASSERT_EQ(got == nullptr, want == nullptr);
+    if (!want) continue;
+    EXPECT_EQ(got->width, want->width);
+    EXPECT_EQ(got->height, want->height);
+    EXPECT_TRUE(got->pixels == want->pixels);
+    EXPECT_EQ(ahead.load(file), got) << "taken into the cache";
+    EXPECT_EQ(pending->take(), got) << "a second take loads, from the cache";
+    EXPECT_EQ(ahead.decodeCount(), 1);
+  }
+}
+
+TEST(ImageDecoder, LoadAheadOfACachedFileOrDroppedUntakenDecodesNothingMore) {
+  auto dir = rt::scratch();
+  auto file = writePng(dir / "pic.png", 10, 10, 0, 0, 1, 1);
+  Trace trace;
+  ImageDecoder dec;
+  dec.setTrace(&trace);
+  auto cached = dec.load(file);
+  ASSERT_TRUE(cached);
+  EXPECT_EQ(dec.loadAhead(file)->take(), cached);
+  EXPECT_EQ(dec.decodeCount(), 1);
+
+  // Dropped untaken, the decode ends with its owner and leaves the cache alone.
+  dec.loadAhead(writePng(dir / "other.png", 4, 4, 0, 1, 0, 1));
+  dec.loadAhead(dir / "missing.png");
+  EXPECT_EQ(dec.decodeCount(), 1);
+  EXPECT_TRUE(trace.eventsOf("console").empty());
+}
+
 TEST(ImageDecoder, RenderSystemInstallsItForPictures) {
   auto dir = rt::scratch();
   auto file = writePng(dir / "p.png", 200, 100, 0, 1, 0, 1);
