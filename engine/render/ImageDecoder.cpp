@@ -199,7 +199,12 @@ class AheadDecode : public PendingBitmap {
  public:
   AheadDecode(ImageDecoder& owner, std::filesystem::path file)
       : owner_(owner), file_(std::move(file)), at_(owner.lookup(file_)) {
-    if (!at_.hit) worker_ = std::thread([this] { result_ = ImageDecoder::decode(file_); });
+    if (!at_.hit)
+      worker_ = std::thread([this] {
+        result_ = ImageDecoder::decode(file_);
+        // SDL keeps its error text per thread, and frees it only for threads it made.
+        SDL_TLSCleanup();
+      });
   }
   ~AheadDecode() override {
     if (worker_.joinable()) worker_.join();
