@@ -52,6 +52,7 @@ class DiscountLayer : public ModalLayer {
   eng::Group* cont_;
   Text* discountTxt_;
   Text* resultTxt_;
+  // The field lives in the native layer above everything, not in this group.
   eng::Weak<eng::NativeField> field_;
   eng::Group* footer_;
 };
