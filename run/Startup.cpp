@@ -42,7 +42,7 @@ void doLogout(App& app, const std::string& message) {
 namespace {
 
 // The splash picture is decoded from the start of the start-up on, beside the
-// rest of it; its display object is made where it is shown.
+// rest of it and the first screen; its display object is made where it is shown.
 using SplashAhead = std::shared_ptr<eng::PendingBitmap>;
 
 SplashAhead decodeSplash(App& app) {
@@ -54,8 +54,8 @@ SplashAhead decodeSplash(App& app) {
 void openUnderSplash(App& app, const std::string& id, const SplashAhead& ahead) {
   auto& stage = app.rt.stage;
   double sw = stage.contentWidth(), sh = stage.contentHeight();
-  std::unique_ptr<eng::Picture> splash;
-  if (auto bmp = ahead->take()) splash = std::make_unique<eng::Picture>(std::move(bmp));
+  // Its pixels are taken at its first drawing; the first screen is built meanwhile.
+  std::unique_ptr<eng::Picture> splash = eng::Picture::fromPending(ahead);
   eng::Weak<eng::Picture> weak;
   if (splash && splash->naturalWidth() > 0 && splash->naturalHeight() > 0) {
     double k = std::min(sw / splash->naturalWidth(), sh / splash->naturalHeight());

@@ -40,6 +40,29 @@ Picture::Picture(std::shared_ptr<const Bitmap> bmp) : bmp_(std::move(bmp)) {
   }
 }
 
+Picture::Picture(std::shared_ptr<PendingBitmap> pending, PendingBitmap::Size size)
+    : pending_(std::move(pending)), region_{0, 0, size.width, size.height}, header_(size), w_(size.width),
+      h_(size.height) {}
+
+std::unique_ptr<Picture> Picture::fromPending(std::shared_ptr<PendingBitmap> pending) {
+  if (!pending) return nullptr;
+  if (auto size = pending->size(); size && size->width > 0 && size->height > 0)
+    return std::unique_ptr<Picture>(new Picture(std::move(pending), *size));
+  auto bmp = pending->take();
+  if (!bmp) return nullptr;
+  return std::make_unique<Picture>(std::move(bmp));
+}
+
+void Picture::settle() const {
+  auto pending = std::move(pending_);
+  pending_.reset();
+  bmp_ = pending->take();
+  // A body that fails to decode leaves an empty picture; one whose pixels
+  // disagree with its header is shown whole, at the size it was given.
+  if (bmp_ && (bmp_->width != region_.w || bmp_->height != region_.h))
+    region_ = {0, 0, bmp_->width, bmp_->height};
+}
+
 std::unique_ptr<Picture> Picture::fromFile(const std::filesystem::path& file) {
   auto bmp = BitmapLoader::loadFile(file);
   if (!bmp) return nullptr;

@@ -19,10 +19,16 @@ struct Bitmap {
 // A picture file whose decoding was started ahead of its use, so it runs
 // beside the caller's own work. `take`, on the thread that uses the loader,
 // waits for it and answers what `load` would have, failures reported alike;
-// a second `take` loads afresh. Dropping it untaken waits for the decode.
+// a second `take` loads afresh. Dropping it untaken stops the decode.
 class PendingBitmap {
  public:
+  struct Size {
+    int width = 0, height = 0;
+  };
   virtual ~PendingBitmap() = default;
+  // The size the file's header gives, known before the pixels; none when the
+  // header is unreadable or of a kind not read ahead (then only `take` tells).
+  virtual std::optional<Size> size() const { return std::nullopt; }
   virtual std::shared_ptr<const Bitmap> take() = 0;
 };
 
@@ -59,17 +65,28 @@ class Picture : public DisplayObject {
   explicit Picture(std::shared_ptr<const Bitmap> bmp);
   // From a file; answers null when it cannot be decoded.
   static std::unique_ptr<Picture> fromFile(const std::filesystem::path& file);
+  // From a decode still running: a picture of the header's size at once, whose
+  // pixels are taken where they are first needed (mostly its first drawing),
+  // so the caller need not wait for them. Without a readable header it takes
+  // them now, and answers null when they cannot be decoded.
+  static std::unique_ptr<Picture> fromPending(std::shared_ptr<PendingBitmap> pending);
 
   double width() const override { return w_; }
   double height() const override { return h_; }
   void setWidth(double w) override { w_ = w; markDirty(); }
   void setHeight(double h) override { h_ = h; markDirty(); }
-  double naturalWidth() const { return bmp_ ? bmp_->width : 0; }
-  double naturalHeight() const { return bmp_ ? bmp_->height : 0; }
-  const std::shared_ptr<const Bitmap>& bitmap() const { return bmp_; }
+  double naturalWidth() const { return pending_ ? header_.width : bmp_ ? bmp_->width : 0; }
+  double naturalHeight() const { return pending_ ? header_.height : bmp_ ? bmp_->height : 0; }
+  // Null when there are no pixels; a picture still decoding waits for them here.
+  const std::shared_ptr<const Bitmap>& bitmap() const {
+    if (pending_) settle();
+    return bmp_;
+  }
+  bool decoding() const { return pending_ != nullptr; }
   // The part of the bitmap shown (whole by default; image sheets select frames).
   struct Region {
     int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Region&) const = default;
   };
   const Region& region() const { return region_; }
   void setRegion(Region r) { region_ = r; markDirty(); }
@@ -82,8 +99,14 @@ class Picture : public DisplayObject {
   }
 
  private:
-  std::shared_ptr<const Bitmap> bmp_;
-  Region region_;
+  Picture(std::shared_ptr<PendingBitmap> pending, PendingBitmap::Size size);
+  void settle() const;
+
+  // These change only in `settle`, once, where the pixels come in.
+  mutable std::shared_ptr<const Bitmap> bmp_;
+  mutable std::shared_ptr<PendingBitmap> pending_;
+  mutable Region region_;
+  PendingBitmap::Size header_;
   double w_ = 0, h_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <system_error>
@@ -32,10 +34,12 @@ void quietly(j_common_ptr) {}
 // settings SDL_image decodes it with (the same pixels): a photo is decoded
 // without an intermediate surface, and without clearing either buffer first.
 // False when the file is not a JPEG, is one this path leaves to SDL_image (CMYK,
-// an Adobe four-channel file), or fails to decode.
-bool decodeJpeg(std::FILE* f, Bitmap& out) {
+// an Adobe four-channel file), or fails to decode. With `headerOnly` it reads
+// the size alone, and leaves the pixels empty.
+bool decodeJpeg(std::FILE* f, Bitmap& out, const std::atomic<bool>* stop, bool headerOnly = false) {
   unsigned char magic[3] = {0, 0, 0};
-  if (std::fread(magic, 1, 3, f) != 3 || magic[0] != 0xFF || magic[1] != 0xD8 || magic[2] != 0xFF) return false;
+  if (std::fread(magic, 1, 3, f) != 3 || magic[0] != 0xFF || magic[1] != 0xD8 || magic[2] != 0xFF)
+    return false;
   std::rewind(f);
   // Only plain C objects live in this frame, so the jump on an error skips no destructor.
   jpeg_decompress_struct cinfo;
@@ -54,6 +58,14 @@ bool decodeJpeg(std::FILE* f, Bitmap& out) {
     jpeg_destroy_decompress(&cinfo);
     return false;
   }
+  if (headerOnly) {
+    const size_t w = cinfo.image_width, h = cinfo.image_height;
+    jpeg_destroy_decompress(&cinfo);
+    if (w == 0 || h == 0 || w * h > (size_t(1) << 28)) return false;
+    out.width = static_cast<int>(w);
+    out.height = static_cast<int>(h);
+    return true;
+  }
   cinfo.out_color_space = JCS_EXT_BGRA;  // 0xAARRGGBB words on a little-endian machine, alpha 255
   cinfo.quantize_colors = FALSE;
   jpeg_start_decompress(&cinfo);
@@ -67,6 +79,7 @@ bool decodeJpeg(std::FILE* f, Bitmap& out) {
   out.pixels.clear();
   out.pixels.reserve(w * h);
   while (cinfo.output_scanline < cinfo.output_height) {
+    if (stop && cinfo.output_scanline % 32 == 0 && stop->load(std::memory_order_relaxed)) break;
     if (jpeg_read_scanlines(&cinfo, row, 1) != 1) break;
     const auto* words = reinterpret_cast<const uint32_t*>(row[0]);
     out.pixels.insert(out.pixels.end(), words, words + w);
@@ -78,6 +91,29 @@ bool decodeJpeg(std::FILE* f, Bitmap& out) {
   out.height = static_cast<int>(h);
   return true;
 }
+uint32_t bigEndian(const unsigned char* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// The size a PNG's or a JPEG's header gives, read without decoding anything.
+std::optional<PendingBitmap::Size> headerSize(const std::filesystem::path& file) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::optional<PendingBitmap::Size> size;
+  unsigned char head[24];
+  static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (std::fread(head, 1, sizeof head, f) == sizeof head && std::equal(png, png + 8, head) &&
+      std::equal(head + 12, head + 16, "IHDR")) {
+    uint32_t w = bigEndian(head + 16), h = bigEndian(head + 20);
+    if (w > 0 && h > 0 && w <= (1u << 16) && h <= (1u << 16)) size = {int(w), int(h)};
+  } else {
+    std::rewind(f);
+    Bitmap header;
+    if (decodeJpeg(f, header, nullptr, true)) size = {header.width, header.height};
+  }
+  std::fclose(f);
+  return size;
+}
 }  // namespace
 
 ImageDecoder::ImageDecoder(size_t budgetBytes) : budget_(budgetBytes) {
@@ -85,16 +121,18 @@ ImageDecoder::ImageDecoder(size_t budgetBytes) : budget_(budgetBytes) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-Result<std::shared_ptr<Bitmap>> ImageDecoder::decode(const std::filesystem::path& file) {
+Result<std::shared_ptr<Bitmap>> ImageDecoder::decode(const std::filesystem::path& file,
+                                                     const std::atomic<bool>* stop) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return Error{"no such file: " + file.string()};
   if (SDL_BYTEORDER == SDL_LIL_ENDIAN)
     if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
       auto bmp = std::make_shared<Bitmap>();
-      bool done = decodeJpeg(f, *bmp);
+      bool done = decodeJpeg(f, *bmp, stop);
       std::fclose(f);
       if (done) return bmp;
     }
+  if (stop && stop->load()) return Error{"stopped: " + file.string()};
   SDL_Surface* raw = IMG_Load(file.string().c_str());
   if (!raw) return Error{"cannot decode " + file.string() + ": " + IMG_GetError()};
   // JPEG and most PNG files come as 8-bit channels of 3 or 4 bytes: those are
@@ -199,16 +237,22 @@ class AheadDecode : public PendingBitmap {
  public:
   AheadDecode(ImageDecoder& owner, std::filesystem::path file)
       : owner_(owner), file_(std::move(file)), at_(owner.lookup(file_)) {
-    if (!at_.hit)
-      worker_ = std::thread([this] {
-        result_ = ImageDecoder::decode(file_);
-        // SDL keeps its error text per thread, and frees it only for threads it made.
-        SDL_TLSCleanup();
-      });
+    if (at_.hit) {
+      size_ = Size{at_.hit->width, at_.hit->height};
+      return;
+    }
+    size_ = headerSize(file_);
+    worker_ = std::thread([this] {
+      result_ = ImageDecoder::decode(file_, &stop_);
+      // SDL keeps its error text per thread, and frees it only for threads it made.
+      SDL_TLSCleanup();
+    });
   }
   ~AheadDecode() override {
+    stop_ = true;
     if (worker_.joinable()) worker_.join();
   }
+  std::optional<Size> size() const override { return size_; }
   std::shared_ptr<const Bitmap> take() override {
     if (taken_) return owner_.load(file_);
     taken_ = true;
@@ -222,6 +266,8 @@ class AheadDecode : public PendingBitmap {
   std::filesystem::path file_;
   ImageDecoder::Lookup at_;
   Result<std::shared_ptr<Bitmap>> result_ = Error{"not decoded"};
+  std::optional<Size> size_;
+  std::atomic<bool> stop_{false};
   std::thread worker_;
   bool taken_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Picture files (PNG, JPEG, ...) decoded with SDL2_image into premultiplied
 // ARGB32 bitmaps, cached by path and modification time.
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <list>
@@ -25,8 +26,10 @@ class ImageDecoder : public BitmapLoader {
   // Decodes on a worker thread unless the cache holds the file; `take` adds the
   // result to the cache as `load` would.
   std::unique_ptr<PendingBitmap> loadAhead(const std::filesystem::path& file) override;
-  // The same without the cache, with the reason on failure.
-  static Result<std::shared_ptr<Bitmap>> decode(const std::filesystem::path& file);
+  // The same without the cache, with the reason on failure. A set `stop` ends
+  // the decode early, with a failure.
+  static Result<std::shared_ptr<Bitmap>> decode(const std::filesystem::path& file,
+                                                const std::atomic<bool>* stop = nullptr);
 
   void setTrace(Trace* t) { trace_ = t; }  // not owned; null: failures go unreported
   size_t cachedBytes() const { return bytes_; }

@@ -148,6 +148,7 @@ TEST(Startup, ShowsTheSplashPictureFittedAboveTheFirstScreen) {
   auto& stage = run.rt->stage;
   auto* splash = dynamic_cast<eng::Picture*>(stage.overlayLayer().find("splash"));
   ASSERT_TRUE(splash);
+  EXPECT_TRUE(splash->decoding()) << "the start-up does not wait for the pixels";
   auto want = eng::ImageDecoder::decode(std::filesystem::path(LIVENTA_SOURCE_DIR) / "data/img/splash.jpg");
   ASSERT_TRUE(want);
   ASSERT_TRUE(splash->bitmap());

@@ -3,12 +3,16 @@
 #include <cairo/cairo.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "tests/engine/render/Pixels.h"
 
 using namespace eng;
@@ -135,7 +139,8 @@ TEST(ImageDecoder, LoadAheadAnswersWhatLoadWould) {
   std::ofstream(dir / "bad.png") << "not a picture at all";
   const std::vector<std::filesystem::path> files = {
       writeJpeg(dir / "pic.jpg", 33, 17), writePng(dir / "pic.png", 9, 5, 1, 0, 0, 0.5),
-      std::filesystem::path(LIVENTA_SOURCE_DIR) / "data/img/splash.jpg", dir / "missing.png", dir / "bad.png"};
+      std::filesystem::path(LIVENTA_SOURCE_DIR) / "data/img/splash.jpg", dir / "missing.png",
+      dir / "bad.png"};
   for (auto& file : files) {
     SCOPED_TRACE(file.string());
     Trace loadTrace, aheadTrace;
@@ -145,6 +150,10 @@ TEST(ImageDecoder, LoadAheadAnswersWhatLoadWould) {
     auto want = byLoad.load(file);
     auto pending = ahead.loadAhead(file);
     EXPECT_TRUE(aheadTrace.eventsOf("console").empty()) << "failures are told at take";
+    // The header's size is known before the pixels; a file without one has none.
+    auto size = pending->size();
+    ASSERT_EQ(size.has_value(), want != nullptr);
+    if (want) EXPECT_EQ(std::pair(size->width, size->height), std::pair(want->width, want->height));
     auto got = pending->take();
     auto lines = [](const Trace& t) {
       std::vector<std::string> out;
@@ -179,6 +188,64 @@ TEST(ImageDecoder, LoadAheadOfACachedFileOrDroppedUntakenDecodesNothingMore) {
   dec.loadAhead(dir / "missing.png");
   EXPECT_EQ(dec.decodeCount(), 1);
   EXPECT_TRUE(trace.eventsOf("console").empty());
+}
+
+// A picture made from a decode still running stands at its header's size at
+// once and shows the pixels from its first drawing; one whose body is broken
+// behind a good header shows nothing and says so there.
+TEST(ImageDecoder, APictureOfAPendingDecodeTakesItsPixelsWhereFirstDrawn) {
+  auto dir = rt::scratch();
+  auto good = writePng(dir / "good.png", 40, 30, 0, 0, 1, 1);
+  std::string bytes;
+  {
+    std::ifstream in(writePng(dir / "whole.png", 40, 30, 1, 0, 0, 1), std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::ofstream(dir / "cut.png", std::ios::binary) << bytes.substr(0, 40);  // the header and no pixels
+  RenderSystem rs;
+  Trace trace;
+  rs.images().setTrace(&trace);
+  struct Case {
+    std::filesystem::path file;
+    bool shows;
+  };
+  for (const Case& c : {Case{good, true}, Case{dir / "cut.png", false}}) {
+    SCOPED_TRACE(c.file.string());
+    trace.clearKept();
+    auto pic = Picture::fromPending(BitmapLoader::loadFileAhead(c.file));
+    ASSERT_TRUE(pic);
+    EXPECT_TRUE(pic->decoding());
+    EXPECT_EQ(pic->naturalWidth(), 40);
+    EXPECT_EQ(pic->height(), 30);
+    EXPECT_TRUE(trace.eventsOf("console").empty());
+    Stage stage(100, 100);
+    stage.background = {1, 1, 1, 1};
+    stage.sceneLayer().insert(std::move(pic));
+    Renderer r(100, 100);
+    r.render(stage);
+    EXPECT_TRUE(c.shows ? rt::isColour(rt::at(r, 20, 15), 0, 0, 255)
+                        : rt::isColour(rt::at(r, 20, 15), 255, 255, 255));
+    EXPECT_EQ(trace.eventsOf("console").size(), c.shows ? 0u : 1u);
+  }
+  // Without a readable header the picture is decided at once, as `fromFile` would.
+  std::ofstream(dir / "bad.png") << "not a picture";
+  trace.clearKept();
+  EXPECT_EQ(Picture::fromPending(BitmapLoader::loadFileAhead(dir / "bad.png")), nullptr);
+  EXPECT_EQ(trace.eventsOf("console").size(), 1u);
+}
+
+// A stopped decode ends with a failure instead of pixels, and never falls back
+// to the other decoder.
+TEST(ImageDecoder, AStoppedDecodeFails) {
+  auto dir = rt::scratch();
+  const std::atomic<bool> stop{true}, go{false};
+  for (auto file : {writeJpeg(dir / "p.jpg", 64, 64), writePng(dir / "p.png", 8, 8, 0, 1, 0, 1)}) {
+    SCOPED_TRACE(file.string());
+    EXPECT_TRUE(ImageDecoder::decode(file, &go));
+    auto stopped = ImageDecoder::decode(file, &stop);
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error().rfind("stopped", 0), 0u) << stopped.error();
+  }
 }
 
 TEST(ImageDecoder, RenderSystemInstallsItForPictures) {
@@ -231,7 +298,8 @@ std::vector<uint32_t> viaSdlConversion(const std::filesystem::path& file) {
   std::vector<uint32_t> out;
   for (int y = 0; y < argb->h; ++y)
     for (int x = 0; x < argb->w; ++x) {
-      uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch)[x];
+      uint32_t p =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch)[x];
       uint32_t a = p >> 24;
       auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
       out.push_back((a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) | mul(p & 255));
