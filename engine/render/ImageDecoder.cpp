@@ -231,49 +231,72 @@ std::shared_ptr<const Bitmap> ImageDecoder::load(const std::filesystem::path& fi
   return admit(at, decode(file));
 }
 
-// The worker only decodes (`decode` keeps no state); the cache and the trace
-// are touched at `take`, on the loader's thread.
-class AheadDecode : public PendingBitmap {
- public:
-  AheadDecode(ImageDecoder& owner, std::filesystem::path file)
-      : owner_(owner), file_(std::move(file)), at_(owner.lookup(file_)) {
-    if (at_.hit) {
-      size_ = Size{at_.hit->width, at_.hit->height};
-      return;
-    }
-    size_ = headerSize(file_);
-    worker_ = std::thread([this] {
-      result_ = ImageDecoder::decode(file_, &stop_);
+// One decode on a worker thread, shared by every pending picture of the file
+// begun before it is taken. The worker only decodes (`decode` keeps no state);
+// the cache and the trace are touched at `take`, on the loader's thread.
+struct ImageDecoder::Job {
+  Lookup at;
+  std::optional<PendingBitmap::Size> size;
+  Result<std::shared_ptr<Bitmap>> result = Error{"not decoded"};
+  std::shared_ptr<const Bitmap> taken;
+  bool done = false;
+  std::atomic<bool> stop{false};
+  std::thread worker;
+
+  Job(Lookup l, const std::filesystem::path& file) : at(std::move(l)), size(headerSize(file)) {
+    worker = std::thread([this, file] {
+      result = ImageDecoder::decode(file, &stop);
       // SDL keeps its error text per thread, and frees it only for threads it made.
       SDL_TLSCleanup();
     });
   }
-  ~AheadDecode() override {
-    stop_ = true;
-    if (worker_.joinable()) worker_.join();
+  ~Job() {
+    stop = true;
+    if (worker.joinable()) worker.join();
   }
-  std::optional<Size> size() const override { return size_; }
+};
+
+class AheadDecode : public PendingBitmap {
+ public:
+  AheadDecode(ImageDecoder& owner, std::filesystem::path file, std::shared_ptr<const Bitmap> hit,
+              std::shared_ptr<ImageDecoder::Job> job)
+      : owner_(owner), file_(std::move(file)), hit_(std::move(hit)), job_(std::move(job)) {}
+  std::optional<Size> size() const override {
+    if (hit_) return Size{hit_->width, hit_->height};
+    return job_->size;
+  }
   std::shared_ptr<const Bitmap> take() override {
     if (taken_) return owner_.load(file_);
     taken_ = true;
-    if (at_.hit) return std::move(at_.hit);
-    worker_.join();
-    return owner_.admit(at_, std::move(result_));
+    if (hit_) return std::move(hit_);
+    if (!job_->done) {
+      job_->worker.join();
+      job_->taken = owner_.admit(job_->at, std::move(job_->result));
+      job_->done = true;
+    }
+    auto b = job_->taken;
+    job_.reset();
+    return b;
   }
 
  private:
   ImageDecoder& owner_;
   std::filesystem::path file_;
-  ImageDecoder::Lookup at_;
-  Result<std::shared_ptr<Bitmap>> result_ = Error{"not decoded"};
-  std::optional<Size> size_;
-  std::atomic<bool> stop_{false};
-  std::thread worker_;
+  std::shared_ptr<const Bitmap> hit_;
+  std::shared_ptr<ImageDecoder::Job> job_;
   bool taken_ = false;
 };
 
 std::unique_ptr<PendingBitmap> ImageDecoder::loadAhead(const std::filesystem::path& file) {
-  return std::make_unique<AheadDecode>(*this, file);
+  auto at = lookup(file);
+  if (at.hit) return std::make_unique<AheadDecode>(*this, file, std::move(at.hit), nullptr);
+  // A second picture of a file still decoding waits for the same decode.
+  if (auto job = running_[at.key].lock(); job && !job->done && job->at.mtime == at.mtime)
+    return std::make_unique<AheadDecode>(*this, file, nullptr, std::move(job));
+  if (running_.size() > 256) std::erase_if(running_, [](auto& kv) { return kv.second.expired(); });
+  auto job = std::make_shared<Job>(at, file);
+  running_[at.key] = job;
+  return std::make_unique<AheadDecode>(*this, file, nullptr, std::move(job));
 }
 
 size_t ImageDecoder::trim() {

@@ -56,6 +56,7 @@ class ImageDecoder : public BitmapLoader {
   // Takes a decode's result into the cache, or reports its failure.
   std::shared_ptr<const Bitmap> admit(const Lookup& at, Result<std::shared_ptr<Bitmap>> r);
   friend class AheadDecode;
+  struct Job;
 
   size_t budget_;
   size_t bytes_ = 0;
@@ -64,6 +65,8 @@ class ImageDecoder : public BitmapLoader {
   std::unordered_map<std::string, Slot> slots_;
   // Recently used bitmaps held strongly, newest first.
   std::list<std::pair<std::string, std::shared_ptr<const Bitmap>>> recent_;
+  // Decodes begun ahead and not yet taken, by cache key.
+  std::unordered_map<std::string, std::weak_ptr<Job>> running_;
 };
 
 }  // namespace eng

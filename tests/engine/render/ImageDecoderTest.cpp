@@ -190,6 +190,22 @@ TEST(ImageDecoder, LoadAheadOfACachedFileOrDroppedUntakenDecodesNothingMore) {
   EXPECT_TRUE(trace.eventsOf("console").empty());
 }
 
+// Pictures of one file begun while its decode runs share it: one decode, one
+// bitmap (a list of rows with the same icon holds it once).
+TEST(ImageDecoder, DecodesBegunAheadOfOneFileAreOne) {
+  auto file = writePng(rt::scratch() / "icon.png", 16, 16, 0, 1, 0, 1);
+  ImageDecoder dec;
+  auto first = dec.loadAhead(file);
+  auto second = dec.loadAhead(file);
+  auto a = second->take();
+  auto b = first->take();
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(dec.decodeCount(), 1);
+  EXPECT_EQ(dec.loadAhead(file)->take(), a) << "and afterwards the cache answers";
+  EXPECT_EQ(dec.decodeCount(), 1);
+}
+
 // A picture made from a decode still running stands at its header's size at
 // once and shows the pixels from its first drawing; one whose body is broken
 // behind a good header shows nothing and says so there.

@@ -95,7 +95,9 @@ void Pic::update(const std::string& path, const Upload& upload,
 eng::Picture* Pic::img() const { return dynamic_cast<eng::Picture*>(find("img")); }
 
 void Pic::showFile(const std::string& absPath) {
-  auto pic = eng::Picture::fromFile(absPath);
+  // Decoded on a worker beside the rest of the screen's build; its pixels are
+  // taken where it is first drawn.
+  auto pic = eng::Picture::fromPending(eng::BitmapLoader::loadFileAhead(absPath));
   if (!pic) return showBlank();
   if (auto* old = img()) removeChild(old);
   eng::Picture& p = insert(std::move(pic), "img");
