@@ -11,6 +11,7 @@ std::shared_ptr<eng::Db> DbRegistry::open(const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::path key = std::filesystem::weakly_canonical(file, ec);
   if (ec) key = file.lexically_normal();
+  settle();
   if (auto it = dbs_.find(key); it != dbs_.end()) return it->second;
   auto db = eng::Db::open(key);
   if (!db) {
@@ -22,7 +23,13 @@ std::shared_ptr<eng::Db> DbRegistry::open(const std::filesystem::path& file) {
   return shared;
 }
 
+void DbRegistry::settle() {
+  for (auto& w : beside_) w.wait();
+  beside_.clear();
+}
+
 void DbRegistry::closeAll() {
+  settle();
   for (auto& [path, db] : dbs_) db->close();
   dbs_.clear();
   closed_ = true;

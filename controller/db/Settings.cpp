@@ -2,14 +2,28 @@
 
 namespace app::db {
 
-Settings::Settings(eng::Fs& fs, DbRegistry& dbs, eng::Trace& trace)
+Settings::Settings(eng::Fs& fs, DbRegistry& dbs, eng::Trace& trace, Table table)
     : trace_(trace), db_(dbs.open(fs.path(kFile, eng::Dir::Documents))) {
   if (!ready("Settings")) return;
-  if (auto r = db_->exec("CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name, value);"); !r)
-    trace_.console("@ Settings: " + r.error());
+  static constexpr const char* kTable = "CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name, value);";
+  if (table == Table::Beside) {
+    // The connection is serialised; nothing else uses it until `ready` has waited.
+    makeError_ = std::make_shared<std::string>();
+    making_ = std::async(std::launch::async, [db = db_, error = makeError_] {
+                if (auto r = db->exec(kTable); !r) *error = r.error();
+              }).share();
+    dbs.beside(making_);
+    return;
+  }
+  if (auto r = db_->exec(kTable); !r) trace_.console("@ Settings: " + r.error());
 }
 
 bool Settings::ready(const char* op) {
+  if (making_.valid()) {
+    making_.wait();
+    making_ = {};
+    if (!makeError_->empty()) trace_.console("@ Settings: " + *makeError_);
+  }
   if (db_ && db_->isOpen()) return true;
   trace_.console(std::string("@ Settings.") + op + ": the database is not open");
   return false;

@@ -2,6 +2,7 @@
 // Name and value pairs that outlive a run (last order date, the checkout's
 // customer fields), kept in "settings.db" of the documents directory. Lives in
 // app::db because app::Settings is the deployment's settings.
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +18,10 @@ class Settings {
  public:
   static constexpr const char* kFile = "settings.db";
 
-  // Takes the run's connection to "settings.db" and makes the table when missing.
-  Settings(eng::Fs& fs, DbRegistry& dbs, eng::Trace& trace);
+  enum class Table { Now, Beside };
+  // Takes the run's connection to "settings.db" and makes the table when
+  // missing: at once, or (`Beside`) on a worker thread that the first use waits for.
+  Settings(eng::Fs& fs, DbRegistry& dbs, eng::Trace& trace, Table table = Table::Now);
 
   // Stores the value as text (a number as its shortest decimal text); one row per name.
   bool set(const std::string& name, const Value& value);
@@ -31,6 +34,9 @@ class Settings {
 
   eng::Trace& trace_;
   std::shared_ptr<eng::Db> db_;
+  // The table being made beside, and its failure, told at the first use.
+  std::shared_future<void> making_;
+  std::shared_ptr<std::string> makeError_;
 };
 
 }  // namespace app::db

@@ -17,7 +17,8 @@ namespace app {
 double BasketRecord::sum() const { return toNumber(price).value_or(0) * count; }
 
 Basket::Basket(RunContext& app, DbRegistry* dbs, DateTriple made) : app_(app), made_(made) {
-  if (dbs) db_ = std::make_unique<db::Settings>(app.rt.fs, *dbs, app.rt.trace);
+  // Made at start-up: the new file's syncs run beside the rest of it.
+  if (dbs) db_ = std::make_unique<db::Settings>(app.rt.fs, *dbs, app.rt.trace, db::Settings::Table::Beside);
 }
 
 Basket::~Basket() = default;

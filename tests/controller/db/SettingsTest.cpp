@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "controller/db/DB.h"
 #include "tests/support/HttpPeer.h"
 
@@ -81,6 +83,35 @@ TEST_F(SettingsDbTest, ValuesSurviveARestartAndClosedDatabaseAnswersNothing) {
   }
   Settings again(fs, dbs, trace);
   EXPECT_EQ(again.get("date"), "20.12.2026");
+}
+
+// The table made on a worker (the basket's, at start-up) answers as one made at
+// once; a file that is no database says so by the first use, in either way.
+TEST_F(SettingsDbTest, ATableMadeBesideAnswersAsOneMadeAtOnce) {
+  for (auto table : {Settings::Table::Now, Settings::Table::Beside}) {
+    SCOPED_TRACE(table == Settings::Table::Now ? "now" : "beside");
+    testsup::TempSandbox other;
+    eng::Fs ofs{other / "res", other.path()};
+    DbRegistry odbs{trace};
+    {
+      Settings s(ofs, odbs, trace, table);
+      EXPECT_TRUE(ofs.exists(ofs.path("settings.db", eng::Dir::Documents))) << "the file is made at once";
+      EXPECT_EQ(s.get("date"), std::nullopt);
+      ASSERT_TRUE(s.set("date", "3.1.2027"));
+      Settings checkout(ofs, odbs, trace);
+      EXPECT_EQ(checkout.get("date"), "3.1.2027");
+    }
+    std::filesystem::create_directories(ofs.path("", eng::Dir::Documents));
+    std::ofstream(ofs.path("bad.db", eng::Dir::Documents)) << std::string(4096, 'x');
+    std::filesystem::rename(ofs.path("bad.db", eng::Dir::Documents), ofs.path("settings.db", eng::Dir::Documents));
+    DbRegistry broken{trace};
+    trace.clearKept();
+    Settings s(ofs, broken, trace, table);
+    EXPECT_EQ(s.get("date"), std::nullopt);
+    std::vector<std::string> lines;
+    for (auto& e : trace.eventsOf("console")) lines.push_back(std::string(e["line"]).substr(0, 12));
+    EXPECT_EQ(lines, (std::vector<std::string>{"@ Settings: ", "@ Settings.g"}));
+  }
 }
 
 TEST_F(SettingsDbTest, BadTableNameIsRefusedWithoutTouchingTheDatabase) {
