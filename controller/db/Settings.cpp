@@ -5,7 +5,8 @@ namespace app::db {
 Settings::Settings(eng::Fs& fs, DbRegistry& dbs, eng::Trace& trace, Table table)
     : trace_(trace), db_(dbs.open(fs.path(kFile, eng::Dir::Documents))) {
   if (!ready("Settings")) return;
-  static constexpr const char* kTable = "CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name, value);";
+  static constexpr const char* kTable =
+      "CREATE TABLE IF NOT EXISTS settings (id INTEGER PRIMARY KEY, name, value);";
   if (table == Table::Beside) {
     // The connection is serialised; nothing else uses it until `ready` has waited.
     makeError_ = std::make_shared<std::string>();
