@@ -314,13 +314,9 @@ eng::Result<Theme> parseTheme(const std::string& jsonText) {
   return Parser(*root).run();
 }
 
-eng::Result<Theme> loadConfig(const Env& env, const std::string& path) {
-  auto bytes = env.fs.read(env.fs.path(path, eng::Dir::Resource));
-  if (!bytes) {
-    env.console("@ loadConfig: cannot read " + path);
-    return eng::Error{"cannot read " + path};
-  }
-  auto theme = parseTheme(*bytes);
+namespace {
+
+eng::Result<Theme> tieToConsole(const Env& env, const std::string& path, eng::Result<Theme> theme) {
   if (!theme) {
     env.console("@ loadConfig: " + path + ": " + theme.error());
     return theme;
@@ -328,6 +324,33 @@ eng::Result<Theme> loadConfig(const Env& env, const std::string& path) {
   theme.value().setTrace(&env.trace);
   for (const auto& note : theme.value().notes) env.console("@ loadConfig: " + note);
   return theme;
+}
+
+}  // namespace
+
+eng::Result<Theme> loadConfig(const Env& env, const std::string& path) {
+  auto bytes = env.fs.read(env.fs.path(path, eng::Dir::Resource));
+  if (!bytes) {
+    env.console("@ loadConfig: cannot read " + path);
+    return eng::Error{"cannot read " + path};
+  }
+  return tieToConsole(env, path, parseTheme(*bytes));
+}
+
+ConfigAhead::ConfigAhead(const Env& env, std::string path) : env_(env), path_(std::move(path)) {
+  if (auto bytes = env.fs.read(env.fs.path(path_, eng::Dir::Resource))) {
+    read_ = true;
+    parsed_ = std::async(std::launch::async, [text = std::move(*bytes)] { return parseTheme(text); });
+  }
+}
+
+eng::Result<Theme> ConfigAhead::take() {
+  if (!read_) {
+    env_.console("@ loadConfig: cannot read " + path_);
+    return eng::Error{"cannot read " + path_};
+  }
+  read_ = false;
+  return tieToConsole(env_, path_, parsed_.get());
 }
 
 void Theme::missing(const char* kind, const std::string& id) const {

@@ -3,6 +3,7 @@
 // A lookup of an id the theme lacks answers a fallback look (see each getter)
 // and writes one console line per id, so a bad theme degrades, never crashes.
 #include <array>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -160,6 +161,20 @@ eng::Result<Theme> parseTheme(const std::string& jsonText);
 // parses it and ties the lookups to the console. Sounds are loaded apart
 // (loadSounds). Writes "@ loadConfig: ..." on failure.
 eng::Result<Theme> loadConfig(const Env& env, const std::string& path);
+// The same, the file read at once and parsed on a worker thread: `take`, once,
+// answers what loadConfig would have, with the same console lines, on the
+// caller's thread.
+class ConfigAhead {
+ public:
+  ConfigAhead(const Env& env, std::string path);
+  eng::Result<Theme> take();
+
+ private:
+  const Env& env_;
+  std::string path_;
+  bool read_ = false;
+  std::future<eng::Result<Theme>> parsed_;
+};
 
 // Colour text "ff8000" to its channels (each pair / 255).
 struct Rgb {

@@ -131,9 +131,9 @@ void loginStep(App& app, const SplashAhead& splash) {
   }
 }
 
-void initWith(App& app, const SplashAhead& splash) {
+void initWith(App& app, const SplashAhead& splash, ConfigAhead* config = nullptr) {
   std::string dir = app.env.interfaceDir();
-  if (auto t = loadConfig(app.env, dir + "config.json")) {
+  if (auto t = config ? config->take() : loadConfig(app.env, dir + "config.json")) {
     app.theme = std::move(t.value());
     app.theme.setTrace(&app.rt.trace);
     if (app.audio) loadSounds(app.theme, *app.audio, app.rt.trace);
@@ -183,6 +183,8 @@ void startup(App& app, const StartupParts& parts) {
   app.effectTime = 500;
   app.locale = "ru";
   app.env.locale = "ru";
+  // The theme is parsed beside the rest of the start-up; `init` takes it.
+  ConfigAhead config(app.env, app.env.interfaceDir() + "config.json");
   if (parts.makeInf) parts.makeInf(app);
   // The role word is fixed here, once `admin` is known.
   auto words = CatalogueSettings::fromSettings(app.settings.raw);
@@ -212,7 +214,7 @@ void startup(App& app, const StartupParts& parts) {
   app.leisure->resultsDB = std::make_unique<Results>(app, app.dbs.get());
   app.leisure->resultsDB->onScoresReset = [a] { gotoScreen(*a, "lobby"); };
   app.leisure->curRuneLayout = 1;
-  initWith(app, splash);
+  initWith(app, splash, &config);
 }
 
 }  // namespace app

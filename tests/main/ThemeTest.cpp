@@ -189,6 +189,33 @@ TEST(ThemeFile, LoadConfigFromResources) {
   EXPECT_EQ(box.consoleCount("@ loadConfig: cannot read"), 1);
 }
 
+// Parsed on a worker, the theme and its console lines are loadConfig's: for a
+// good file, one with a noted entry, one that is no JSON and a missing one.
+TEST(ThemeFile, ConfigAheadAnswersWhatLoadConfigWould) {
+  auto noted = parseJson(kTheme);
+  ASSERT_TRUE(noted);
+  (*noted)["fonts"].push_back(*parseJson(R"({"id":"huge","color":"white","size":1e9})"));
+  const std::vector<std::pair<const char*, std::string>> files = {
+      {"good.json", kTheme}, {"noted.json", dumpJson(*noted)}, {"broken.json", "{not json"}, {"missing.json", ""}};
+  for (const auto& [name, text] : files) {
+    SCOPED_TRACE(name);
+    test::HelperSandbox byLoad, ahead;
+    if (!text.empty()) {
+      byLoad.putResource(name, text);
+      ahead.putResource(name, text);
+    }
+    auto want = loadConfig(byLoad.env(), name);
+    ConfigAhead pending(ahead.env(), name);
+    auto got = pending.take();
+    ASSERT_EQ(static_cast<bool>(got), static_cast<bool>(want));
+    EXPECT_EQ(ahead.console(), byLoad.console());
+    if (!want) continue;
+    EXPECT_EQ(got.value().FONTS.size(), want.value().FONTS.size());
+    got.value().getFont("missing");
+    EXPECT_EQ(ahead.consoleCount("no font \"missing\""), 1) << "tied to the console";
+  }
+}
+
 struct OutOfRangeCase {
   const char* list;
   const char* entry;  // the entry as the file writes it
