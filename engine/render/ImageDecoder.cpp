@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
@@ -91,6 +92,59 @@ bool decodeJpeg(std::FILE* f, Bitmap& out, const std::atomic<bool>* stop, bool h
   out.height = static_cast<int>(h);
   return true;
 }
+// The common PNG, 8-bit RGB or RGBA without a transparent colour, not
+// interlaced, decoded by libpng straight into the bitmap with the pixels
+// SDL_image gives (premultiplied as the surface path does); a set `stop` ends
+// it between rows. Other layouts answer NotThisPath and go to SDL_image.
+enum class PngResult { Done, NotThisPath, Failed };
+
+PngResult decodePng(std::FILE* f, Bitmap& out, const std::atomic<bool>* stop) {
+  unsigned char sig[8];
+  if (std::fread(sig, 1, 8, f) != 8 || png_sig_cmp(sig, 0, 8) != 0) return PngResult::NotThisPath;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return PngResult::Failed;
+  png_infop info = png_create_info_struct(png);
+  // Only plain C objects live in this frame, so the jump on an error skips no destructor.
+  volatile PngResult result = PngResult::Failed;
+  if (info && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, f);
+    png_set_sig_bytes(png, 8);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    const int type = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGBA) ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_valid(png, info, PNG_INFO_tRNS) ||
+        w == 0 || h == 0 || size_t(w) * h > (size_t(1) << 28)) {
+      result = PngResult::NotThisPath;
+    } else {
+      png_set_bgr(png);  // 0xAARRGGBB words on a little-endian machine
+      if (type == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+      png_read_update_info(png, info);
+      out.pixels.resize(size_t(w) * h);
+      png_uint_32 y = 0;
+      for (; y < h; ++y) {
+        if (stop && y % 32 == 0 && stop->load(std::memory_order_relaxed)) break;
+        png_read_row(png, reinterpret_cast<png_bytep>(out.pixels.data() + size_t(y) * w), nullptr);
+      }
+      if (y == h) {
+        // Cairo wants colours premultiplied by alpha.
+        for (uint32_t& v : out.pixels) {
+          const uint32_t a = v >> 24;
+          if (a == 255) continue;
+          auto mul = [a](uint32_t c) { return (c * a + 127) / 255; };
+          v = (a << 24) | (mul((v >> 16) & 255) << 16) | (mul((v >> 8) & 255) << 8) | mul(v & 255);
+        }
+        out.width = static_cast<int>(w);
+        out.height = static_cast<int>(h);
+        result = PngResult::Done;
+      }
+    }
+  }
+  png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+  if (result != PngResult::Done) out.pixels.clear();
+  return result;
+}
+
 uint32_t bigEndian(const unsigned char* p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
@@ -129,8 +183,13 @@ Result<std::shared_ptr<Bitmap>> ImageDecoder::decode(const std::filesystem::path
     if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
       auto bmp = std::make_shared<Bitmap>();
       bool done = decodeJpeg(f, *bmp, stop);
+      PngResult png = PngResult::NotThisPath;
+      if (!done) {
+        std::rewind(f);
+        png = decodePng(f, *bmp, stop);
+      }
       std::fclose(f);
-      if (done) return bmp;
+      if (done || png == PngResult::Done) return bmp;
     }
   if (stop && stop->load()) return Error{"stopped: " + file.string()};
   SDL_Surface* raw = IMG_Load(file.string().c_str());
