@@ -17,12 +17,15 @@ std::optional<Value> File::load(const std::function<void(const Value&)>& callbac
   bool brokenInPlace = false;
   if (auto bytes = env_.fs.read(docPath)) {
     content = parseJson(*bytes);
-    if (!content) {
-      // Keep what the user had: a broken copy may still be recovered by hand,
-      // and an earlier one kept aside stays too.
-      env_.console("@ File.load: " + name_ + " is no JSON");
-      brokenInPlace = !keepAside(env_, name_, "File.load");
+    // A readable documents copy is the file; only a first or replaced copy is written.
+    if (content) {
+      if (callback) callback(*content);
+      return content;
     }
+    // Keep what the user had: a broken copy may still be recovered by hand,
+    // and an earlier one kept aside stays too.
+    env_.console("@ File.load: " + name_ + " is no JSON");
+    brokenInPlace = !keepAside(env_, name_, "File.load");
   }
   if (!content) {
     if (auto bytes = env_.fs.read(env_.fs.path(env_.interfaceDir() + name_, eng::Dir::Resource))) {

@@ -16,6 +16,11 @@ TEST(File, FirstLoadCopiesTheDefaultThenReadsTheDocumentsCopy) {
 
   ASSERT_TRUE(items.save(Value::parse(R"([{"id":2}])")));
   EXPECT_EQ(items.load(), Value::parse(R"([{"id":2}])"));
+
+  // A readable copy is read, not written again: the start-up costs no sync.
+  box.putDocument("items.json", "[ {\"id\": 3} ]");
+  EXPECT_EQ(items.load(), Value::parse(R"([{"id":3}])"));
+  EXPECT_EQ(box.document("items.json"), "[ {\"id\": 3} ]");
 }
 
 TEST(File, ABrokenDocumentsCopyIsKeptAsideBeforeTheDefaultReplacesIt) {
