@@ -15,7 +15,8 @@ struct Env {
 
   void console(const std::string& line) const { trace.console(line); }
   // "_interface" folder of the language, relative to the resources.
-  std::string interfaceDir() const { return "data/" + locale + "/_interface/"; }
+  std::string interfaceDir() const { return interfaceDirOf(locale); }
+  static std::string interfaceDirOf(const std::string& locale) { return "data/" + locale + "/_interface/"; }
 };
 
 }  // namespace app

@@ -150,7 +150,10 @@ void initWith(App& app, const SplashAhead& splash, ConfigAhead* config = nullptr
 void init(App& app) { initWith(app, decodeSplash(app)); }
 
 void startup(App& app, const StartupParts& parts) {
+  static const std::string kLocale = "ru";
   auto splash = decodeSplash(app);
+  // The theme, in the language set below, is parsed beside the start-up; `init` takes it.
+  ConfigAhead config(app.env, Env::interfaceDirOf(kLocale) + "config.json");
   app.rt.stage.background = {1, 1, 1, 1};
   // Every key goes on to the system; layers that take the back key add their own.
   app.rt.input.addKeyListener([](const eng::KeyEvent&) { return false; }, app.lifeToken()).detach();
@@ -181,10 +184,8 @@ void startup(App& app, const StartupParts& parts) {
 
   app.effectType = "crossFade";
   app.effectTime = 500;
-  app.locale = "ru";
-  app.env.locale = "ru";
-  // The theme is parsed beside the rest of the start-up; `init` takes it.
-  ConfigAhead config(app.env, app.env.interfaceDir() + "config.json");
+  app.locale = kLocale;
+  app.env.locale = kLocale;
   if (parts.makeInf) parts.makeInf(app);
   // The role word is fixed here, once `admin` is known.
   auto words = CatalogueSettings::fromSettings(app.settings.raw);
