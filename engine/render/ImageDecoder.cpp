@@ -98,10 +98,14 @@ bool decodeJpeg(std::FILE* f, Bitmap& out, const std::atomic<bool>* stop, bool h
 // it between rows. Other layouts answer NotThisPath and go to SDL_image.
 enum class PngResult { Done, NotThisPath, Failed };
 
+// The reason goes with the result, as SDL_image's path reports it; nothing on stderr.
+[[noreturn]] void onPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void onPngWarning(png_structp, png_const_charp) {}
+
 PngResult decodePng(std::FILE* f, Bitmap& out, const std::atomic<bool>* stop) {
   unsigned char sig[8];
   if (std::fread(sig, 1, 8, f) != 8 || png_sig_cmp(sig, 0, 8) != 0) return PngResult::NotThisPath;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onPngError, onPngWarning);
   if (!png) return PngResult::Failed;
   png_infop info = png_create_info_struct(png);
   // Only plain C objects live in this frame, so the jump on an error skips no destructor.
