@@ -34,9 +34,9 @@ class DbRegistry {
   size_t connectionCount() const { return dbs_.size(); }
 
  private:
-  eng::Trace& trace_;
   void settle();
 
+  eng::Trace& trace_;
   std::map<std::filesystem::path, std::shared_ptr<eng::Db>> dbs_;
   std::vector<std::shared_future<void>> beside_;
   bool closed_ = false;

@@ -59,7 +59,8 @@ void Picture::settle() const {
   bmp_ = pending->take();
   // A body that fails to decode leaves an empty picture; one whose pixels
   // disagree with its header is shown whole, at the size it was given.
-  if (bmp_ && (bmp_->width != region_.w || bmp_->height != region_.h))
+  if (bmp_ && (bmp_->width != header_.width || bmp_->height != header_.height) &&
+      region_ == Region{0, 0, header_.width, header_.height})
     region_ = {0, 0, bmp_->width, bmp_->height};
 }
 
