@@ -338,18 +338,15 @@ eng::Result<Theme> loadConfig(const Env& env, const std::string& path) {
 }
 
 ConfigAhead::ConfigAhead(const Env& env, std::string path) : env_(env), path_(std::move(path)) {
-  if (auto bytes = env.fs.read(env.fs.path(path_, eng::Dir::Resource))) {
-    read_ = true;
+  if (auto bytes = env.fs.read(env.fs.path(path_, eng::Dir::Resource)))
     parsed_ = std::async(std::launch::async, [text = std::move(*bytes)] { return parseTheme(text); });
-  }
 }
 
 eng::Result<Theme> ConfigAhead::take() {
-  if (!read_) {
+  if (!parsed_.valid()) {
     env_.console("@ loadConfig: cannot read " + path_);
     return eng::Error{"cannot read " + path_};
   }
-  read_ = false;
   return tieToConsole(env_, path_, parsed_.get());
 }
 

@@ -172,8 +172,7 @@ class ConfigAhead {
  private:
   const Env& env_;
   std::string path_;
-  bool read_ = false;
-  std::future<eng::Result<Theme>> parsed_;
+  std::future<eng::Result<Theme>> parsed_;  // none when the file could not be read, or once taken
 };
 
 // Colour text "ff8000" to its channels (each pair / 255).

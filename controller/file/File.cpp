@@ -13,12 +13,10 @@ bool File::save(const Value& record) const {
 std::optional<Value> File::load(const std::function<void(const Value&)>& callback) const {
   if (!checkName(env_, name_, "File.load")) return std::nullopt;
   const auto docPath = env_.fs.path(name_, eng::Dir::Documents);
-  std::optional<Value> content;
   bool brokenInPlace = false;
   if (auto bytes = env_.fs.read(docPath)) {
-    content = parseJson(*bytes);
     // A readable documents copy is the file; only a first or replaced copy is written.
-    if (content) {
+    if (auto content = parseJson(*bytes)) {
       if (callback) callback(*content);
       return content;
     }
@@ -27,11 +25,10 @@ std::optional<Value> File::load(const std::function<void(const Value&)>& callbac
     env_.console("@ File.load: " + name_ + " is no JSON");
     brokenInPlace = !keepAside(env_, name_, "File.load");
   }
-  if (!content) {
-    if (auto bytes = env_.fs.read(env_.fs.path(env_.interfaceDir() + name_, eng::Dir::Resource))) {
-      content = parseJson(*bytes);
-      if (!content) env_.console("@ File.load: the default " + name_ + " is no JSON");
-    }
+  std::optional<Value> content;
+  if (auto bytes = env_.fs.read(env_.fs.path(env_.interfaceDir() + name_, eng::Dir::Resource))) {
+    content = parseJson(*bytes);
+    if (!content) env_.console("@ File.load: the default " + name_ + " is no JSON");
   }
   if (!content) {
     env_.console("loadFile is not loaded");

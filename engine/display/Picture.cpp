@@ -41,7 +41,10 @@ Picture::Picture(std::shared_ptr<const Bitmap> bmp) : bmp_(std::move(bmp)) {
 }
 
 Picture::Picture(std::shared_ptr<PendingBitmap> pending, PendingBitmap::Size size)
-    : pending_(std::move(pending)), region_{0, 0, size.width, size.height}, header_(size), w_(size.width),
+    : pending_(std::move(pending)),
+      region_{0, 0, size.width, size.height},
+      header_(size),
+      w_(size.width),
       h_(size.height) {}
 
 std::unique_ptr<Picture> Picture::fromPending(std::shared_ptr<PendingBitmap> pending) {
@@ -54,8 +57,7 @@ std::unique_ptr<Picture> Picture::fromPending(std::shared_ptr<PendingBitmap> pen
 }
 
 void Picture::settle() const {
-  auto pending = std::move(pending_);
-  pending_.reset();
+  auto pending = std::move(pending_);  // leaves none: this runs once
   bmp_ = pending->take();
   // A body that fails to decode leaves an empty picture; one whose pixels
   // disagree with its header is shown whole, at the size it was given.

@@ -159,8 +159,7 @@ std::optional<PendingBitmap::Size> headerSize(const std::filesystem::path& file)
   if (!f) return std::nullopt;
   std::optional<PendingBitmap::Size> size;
   unsigned char head[24];
-  static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (std::fread(head, 1, sizeof head, f) == sizeof head && std::equal(png, png + 8, head) &&
+  if (std::fread(head, 1, sizeof head, f) == sizeof head && png_sig_cmp(head, 0, 8) == 0 &&
       std::equal(head + 12, head + 16, "IHDR")) {
     uint32_t w = bigEndian(head + 16), h = bigEndian(head + 20);
     if (w > 0 && h > 0 && w <= (1u << 16) && h <= (1u << 16)) size = {int(w), int(h)};
@@ -323,11 +322,12 @@ class AheadDecode : public PendingBitmap {
  public:
   AheadDecode(ImageDecoder& owner, std::filesystem::path file, std::shared_ptr<const Bitmap> hit,
               std::shared_ptr<ImageDecoder::Job> job)
-      : owner_(owner), file_(std::move(file)), hit_(std::move(hit)), job_(std::move(job)) {}
-  std::optional<Size> size() const override {
-    if (hit_) return Size{hit_->width, hit_->height};
-    return job_->size;
-  }
+      : owner_(owner),
+        file_(std::move(file)),
+        hit_(std::move(hit)),
+        job_(std::move(job)),
+        size_(hit_ ? std::optional<Size>(Size{hit_->width, hit_->height}) : job_->size) {}
+  std::optional<Size> size() const override { return size_; }
   std::shared_ptr<const Bitmap> take() override {
     if (taken_) return owner_.load(file_);
     taken_ = true;
@@ -347,6 +347,7 @@ class AheadDecode : public PendingBitmap {
   std::filesystem::path file_;
   std::shared_ptr<const Bitmap> hit_;
   std::shared_ptr<ImageDecoder::Job> job_;
+  std::optional<Size> size_;  // still known once taken
   bool taken_ = false;
 };
 

@@ -155,6 +155,7 @@ TEST(ImageDecoder, LoadAheadAnswersWhatLoadWould) {
     ASSERT_EQ(size.has_value(), want != nullptr);
     if (want) EXPECT_EQ(std::pair(size->width, size->height), std::pair(want->width, want->height));
     auto got = pending->take();
+    EXPECT_EQ(pending->size().has_value(), size.has_value()) << "still known once taken";
     auto lines = [](const Trace& t) {
       std::vector<std::string> out;
       for (auto& e : t.eventsOf("console")) out.push_back(e["line"]);
