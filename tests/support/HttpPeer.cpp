@@ -266,12 +266,17 @@ TempSandbox::~TempSandbox() {
 // ---- ports
 
 int closedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  // Bound but never listening, and held to the end of the process: a SYN to
+  // it is refused, and a peer of a test running beside this one cannot be
+  // handed the same port, as it could once a released port was reused.
+  int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a = loopback(0);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  int port = boundPort(fd);
-  ::close(fd);
-  return port;
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    ADD_FAILURE() << "closedPort: cannot bind";
+    if (fd >= 0) ::close(fd);
+    return 1;
+  }
+  return boundPort(fd);
 }
 
 SilentListener::SilentListener() {
