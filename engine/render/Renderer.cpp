@@ -24,6 +24,9 @@ namespace eng {
 namespace {
 
 constexpr double kTolerance = 0.25;  // device pixels
+// Pictures covering at least this many device pixels are painted in tiles of this side.
+constexpr double kTiledPicturePixels = 256.0 * 256.0;
+constexpr int kPictureTile = 128;
 
 double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
@@ -298,6 +301,8 @@ class Painter {
     double w = p.width(), h = p.height();
     if (r.w <= 0 || r.h <= 0 || w <= 0 || h <= 0) return;
     if (outside({0, 0, w, h})) return;
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cr_, &toDevice);
     const uint32_t* px = p.tint ? tints_.get(bmp, *p.tint) : bmp->pixels.data();
     cairo_surface_t* whole =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(px)),
@@ -312,10 +317,42 @@ class Painter {
     cairo_set_source(cr_, pat);
     cairo_rectangle(cr_, 0, 0, r.w, r.h);
     cairo_clip(cr_);
-    cairo_paint_with_alpha(cr_, a);
+    if (!paintInTiles(toDevice, w, h, a)) cairo_paint_with_alpha(cr_, a);
     cairo_pattern_destroy(pat);
     if (part) cairo_surface_destroy(src);
     cairo_surface_destroy(whole);
+  }
+
+  // A large upright picture is painted in tiles fixed on the device grid.
+  // Cairo's resampling of a picture depends on the extent it is asked to
+  // paint, so a paint cut to the damage would change pixels; a tile's extent
+  // is the same in a whole frame and in a partial one, so only the tiles that
+  // meet the damage need painting. `toDevice` maps the picture's box
+  // (w x h) to device pixels; false leaves the paint to the caller.
+  bool paintInTiles(const cairo_matrix_t& toDevice, double w, double h, double a) {
+    if (toDevice.xy != 0 || toDevice.yx != 0) return false;
+    double x0 = toDevice.x0, x1 = x0 + toDevice.xx * w, y0 = toDevice.y0, y1 = y0 + toDevice.yy * h;
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    if ((x1 - x0) * (y1 - y0) < kTiledPicturePixels) return false;
+    // Tiles outside the clip would paint nothing; outside the damage, nothing that is kept.
+    x0 = std::max(x0, clip_.xMin), x1 = std::min(x1, clip_.xMax);
+    y0 = std::max(y0, clip_.yMin), y1 = std::min(y1, clip_.yMax);
+    if (cull_) {
+      x0 = std::max(x0, double(only_.x0)), x1 = std::min(x1, double(only_.x1));
+      y0 = std::max(y0, double(only_.y0)), y1 = std::min(y1, double(only_.y1));
+    }
+    const int t = kPictureTile;
+    for (int ty = int(std::floor(y0 / t)); ty * t < y1; ++ty)
+      for (int tx = int(std::floor(x0 / t)); tx * t < x1; ++tx) {
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, tx * t, ty * t, t, t);
+        cairo_clip(cr_);
+        cairo_paint_with_alpha(cr_, a);
+        cairo_restore(cr_);
+      }
+    return true;
   }
 
   cairo_t* cr_;

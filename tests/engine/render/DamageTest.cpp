@@ -24,6 +24,17 @@ std::shared_ptr<const Bitmap> checker(int w, int h, uint32_t a, uint32_t b) {
   return bmp;
 }
 
+// Fine detail all over, so that a sample taken a little apart shows.
+std::shared_ptr<const Bitmap> fineDetail(int w, int h) {
+  auto bmp = std::make_shared<Bitmap>();
+  bmp->width = w;
+  bmp->height = h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      bmp->pixels.push_back(0xff000000u | ((x * 7) & 255) << 16 | ((y * 3) & 255) << 8 | ((x * y) & 255));
+  return bmp;
+}
+
 Rect& rect(Group& g, double x, double y, double w, double h, Color c, double radius = 0) {
   auto& o = g.make<Rect>(w, h, radius);
   o.x = x;
@@ -75,6 +86,7 @@ struct Scene {
   SheetPicture* sheet;
   Rect* card;      // stroked gradient at the edge of a mover's damage
   Circle* mover;   // crosses the card
+  Picture* photo;  // large and downscaled, under the line
   Group* stack;    // children reordered and removed
   LineObject* line;
 
@@ -141,6 +153,11 @@ struct Scene {
     stack->x = 60;
     stack->y = 680;
     for (int i = 0; i < 4; ++i) rect(*stack, i * 40, i * 25, 120, 90, {0.2 * i, 0.5, 1 - 0.2 * i, 1}, 6);
+    photo = &s.insert(std::make_unique<Picture>(fineDetail(611, 457)));
+    photo->x = 30.3;
+    photo->y = 860.6;
+    photo->setWidth(421.7);
+    photo->setHeight(301.2);
     line = &s.make<LineObject>(Point{40, 900}, Point{700, 980});
     line->points.push_back({300, 1100});
     line->strokeWidth = 5;
@@ -193,6 +210,17 @@ const std::vector<Step>& steps() {
       {"removed", [](Scene& s) { s.stack->removeChild(s.stack->childAt(1)); }},
       {"rotated group", [](Scene& s) { s.stack->rotation = 12, s.stack->x += 30; }},
       {"line bends", [](Scene& s) { s.line->points[1] = {600, 1050}; }},
+      {"a dot lands on the photo", [](Scene& s) {
+         auto& dot = s.stage.sceneLayer().make<Circle>(4);
+         dot.x = s.photo->x + 97.7;
+         dot.y = s.photo->y + 127.2;
+         dot.fill = Paint::solid({1, 1, 1, 0.9});
+       }},
+      {"the photo slides by a fraction", [](Scene& s) { s.photo->x += 0.4; }},
+      {"the photo fades", [](Scene& s) { s.photo->alpha = 0.6; }},
+      {"the photo turns", [](Scene& s) { s.photo->rotation = 3; }},
+      {"the photo stands upright again", [](Scene& s) { s.photo->rotation = 0; }},
+      {"the photo is mirrored", [](Scene& s) { s.photo->xScale = -1, s.photo->x += 421.7; }},
       {"group faded out", [](Scene& s) { s.faded->alpha = 0; }},
       {"group faded in", [](Scene& s) { s.faded->alpha = 1; }},
       {"background", [](Scene& s) { s.stage.background = {0.9, 0.95, 1, 1}; }},
