@@ -24,9 +24,9 @@ namespace eng {
 namespace {
 
 constexpr double kTolerance = 0.25;  // device pixels
-// Pictures covering at least this many device pixels are painted in tiles of this side.
-constexpr double kTiledPicturePixels = 256.0 * 256.0;
-constexpr int kPictureTile = 128;
+// Pictures and boxes covering at least this many device pixels are painted in tiles of this side.
+constexpr double kTiledPixels = 256.0 * 256.0;
+constexpr int kTile = 128;
 
 double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
@@ -240,19 +240,22 @@ class Painter {
   void drawRect(const Rect& r, double a) {
     double w = r.width(), h = r.height();
     if (w <= 0 || h <= 0) return;
-    if (outside(pad({0, 0, w, h}, strokePad(r.stroke, r.strokeWidth)))) return;
+    const Bounds drawn = pad({0, 0, w, h}, strokePad(r.stroke, r.strokeWidth));
+    if (outside(drawn)) return;
     double rad = std::min({r.cornerRadius, w / 2, h / 2});
-    if (rad > 0) {
-      cairo_new_sub_path(cr_);
-      cairo_arc(cr_, w - rad, rad, rad, -M_PI / 2, 0);
-      cairo_arc(cr_, w - rad, h - rad, rad, 0, M_PI / 2);
-      cairo_arc(cr_, rad, h - rad, rad, M_PI / 2, M_PI);
-      cairo_arc(cr_, rad, rad, rad, M_PI, 3 * M_PI / 2);
-      cairo_close_path(cr_);
-    } else {
-      cairo_rectangle(cr_, 0, 0, w, h);
-    }
-    fillAndStroke(r.fill, r.stroke, r.strokeWidth, {0, 0, w, h}, a);
+    tiled(drawn, [&] {
+      if (rad > 0) {
+        cairo_new_sub_path(cr_);
+        cairo_arc(cr_, w - rad, rad, rad, -M_PI / 2, 0);
+        cairo_arc(cr_, w - rad, h - rad, rad, 0, M_PI / 2);
+        cairo_arc(cr_, rad, h - rad, rad, M_PI / 2, M_PI);
+        cairo_arc(cr_, rad, rad, rad, M_PI, 3 * M_PI / 2);
+        cairo_close_path(cr_);
+      } else {
+        cairo_rectangle(cr_, 0, 0, w, h);
+      }
+      fillAndStroke(r.fill, r.stroke, r.strokeWidth, {0, 0, w, h}, a);
+    });
   }
 
   void drawCircle(const Circle& c, double a) {
@@ -301,8 +304,6 @@ class Painter {
     double w = p.width(), h = p.height();
     if (r.w <= 0 || r.h <= 0 || w <= 0 || h <= 0) return;
     if (outside({0, 0, w, h})) return;
-    cairo_matrix_t toDevice;
-    cairo_get_matrix(cr_, &toDevice);
     const uint32_t* px = p.tint ? tints_.get(bmp, *p.tint) : bmp->pixels.data();
     cairo_surface_t* whole =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(px)),
@@ -310,49 +311,50 @@ class Painter {
     bool part = r.x != 0 || r.y != 0 || r.w != bmp->width || r.h != bmp->height;
     // A frame of a sheet is its own surface, so edge padding never bleeds in its neighbours.
     cairo_surface_t* src = part ? cairo_surface_create_for_rectangle(whole, r.x, r.y, r.w, r.h) : whole;
-    cairo_scale(cr_, w / r.w, h / r.h);
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(src);
     cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pat, CAIRO_FILTER_GOOD);
-    cairo_set_source(cr_, pat);
-    cairo_rectangle(cr_, 0, 0, r.w, r.h);
-    cairo_clip(cr_);
-    if (!paintInTiles(toDevice, w, h, a)) cairo_paint_with_alpha(cr_, a);
+    tiled({0, 0, w, h}, [&] {
+      cairo_scale(cr_, w / r.w, h / r.h);
+      cairo_set_source(cr_, pat);
+      cairo_rectangle(cr_, 0, 0, r.w, r.h);
+      cairo_clip(cr_);
+      cairo_paint_with_alpha(cr_, a);
+    });
     cairo_pattern_destroy(pat);
     if (part) cairo_surface_destroy(src);
     cairo_surface_destroy(whole);
   }
 
-  // A large upright picture is painted in tiles fixed on the device grid.
-  // Cairo's resampling of a picture depends on the extent it is asked to
-  // paint, so a paint cut to the damage would change pixels; a tile's extent
-  // is the same in a whole frame and in a partial one, so only the tiles that
-  // meet the damage need painting. `toDevice` maps the picture's box
-  // (w x h) to device pixels; false leaves the paint to the caller.
-  bool paintInTiles(const cairo_matrix_t& toDevice, double w, double h, double a) {
-    if (toDevice.xy != 0 || toDevice.yx != 0) return false;
-    double x0 = toDevice.x0, x1 = x0 + toDevice.xx * w, y0 = toDevice.y0, y1 = y0 + toDevice.yy * h;
-    if (x1 < x0) std::swap(x0, x1);
-    if (y1 < y0) std::swap(y0, y1);
-    if ((x1 - x0) * (y1 - y0) < kTiledPicturePixels) return false;
-    // Tiles outside the clip would paint nothing; outside the damage, nothing that is kept.
-    x0 = std::max(x0, clip_.xMin), x1 = std::min(x1, clip_.xMax);
-    y0 = std::max(y0, clip_.yMin), y1 = std::min(y1, clip_.yMax);
-    if (cull_) {
-      x0 = std::max(x0, double(only_.x0)), x1 = std::min(x1, double(only_.x1));
-      y0 = std::max(y0, double(only_.y0)), y1 = std::min(y1, double(only_.y1));
+  // A large object is painted once per tile of a fixed device grid that it
+  // meets. Cairo's pixels depend on the extent it is asked to paint
+  // (resampled pictures, gradients along their rows, anti-aliased edges), so
+  // a paint cut to the damage would change them; a tile's extent is the same
+  // in a whole frame and in a partial one, so a partial frame paints only the
+  // tiles that meet the damage. `local` bounds what `paint` draws.
+  template <class F>
+  void tiled(const Bounds& local, F&& paint) {
+    Bounds d = pad(transformed(current(), local), 1);  // with the anti-aliased fringe
+    if (d.width() * d.height() < kTiledPixels) {
+      paint();
+      return;
     }
-    const int t = kPictureTile;
-    for (int ty = int(std::floor(y0 / t)); ty * t < y1; ++ty)
-      for (int tx = int(std::floor(x0 / t)); tx * t < x1; ++tx) {
+    // Tiles outside the clip would paint nothing; outside the damage, nothing that is kept.
+    d = intersect(d, clip_);
+    if (cull_) d = intersect(d, Bounds{double(only_.x0), double(only_.y0), double(only_.x1), double(only_.y1)});
+    if (d.empty()) return;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    for (int ty = int(std::floor(d.yMin / kTile)); ty * kTile < d.yMax; ++ty)
+      for (int tx = int(std::floor(d.xMin / kTile)); tx * kTile < d.xMax; ++tx) {
         cairo_save(cr_);
         cairo_identity_matrix(cr_);
-        cairo_rectangle(cr_, tx * t, ty * t, t, t);
+        cairo_rectangle(cr_, tx * kTile, ty * kTile, kTile, kTile);
         cairo_clip(cr_);
-        cairo_paint_with_alpha(cr_, a);
+        cairo_set_matrix(cr_, &m);
+        paint();
         cairo_restore(cr_);
       }
-    return true;
   }
 
   cairo_t* cr_;

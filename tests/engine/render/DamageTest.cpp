@@ -78,6 +78,7 @@ struct Scene {
   Group* faded;    // alpha 0.7, holding a group at alpha 0.5: nested composition
   Group* inner;
   Rect* innerRect;
+  Rect* panel;     // large, rounded, stroked, a gradient along its rows, under the list
   Rect* spinner;   // rotated and scaled
   Group* viewport;  // a clipped scroll view
   Group* content;
@@ -107,6 +108,10 @@ struct Scene {
     innerRect->strokeWidth = 3;
     rect(*inner, 90, 30, 80, 80, {0, 0, 1, 1});
 
+    panel = &rect(s, 20.5, 300.25, 431.3, 340.6, {0, 0, 0, 0}, 18);
+    panel->fill = Paint::gradient({0.9, 0.9, 1, 1}, {0.6, 0.7, 0.95, 0.9}, GradientDir::Right);
+    panel->stroke = Paint::solid({0.3, 0.3, 0.5, 1});
+    panel->strokeWidth = 3;
     spinner = &rect(s, 560, 180, 60, 60, {0.9, 0.5, 0.1, 1}, 10);
     spinner->anchorX = spinner->anchorY = 0.5;
     spinner->rotation = 15;
@@ -237,6 +242,19 @@ const std::vector<Step>& steps() {
          dot.y = s.stack->y + 30.5;
          dot.fill = Paint::solid({1, 1, 0, 1});
        }},
+      {"the panel's gradient turns", [](Scene& s) { s.panel->fill.dir = GradientDir::Left; }},
+      {"a veil over everything, and a spinner on it",
+       [](Scene& s) {
+         auto& veil = s.stage.overlayLayer().make<Rect>(s.stage.contentWidth(), s.stage.contentHeight(), 0);
+         veil.fill = Paint::solid({0, 0, 0, 0.5});
+         auto& spin = s.stage.overlayLayer().make<Rect>(60, 60, 12);
+         spin.anchorX = spin.anchorY = 0.5;
+         spin.x = 250.3;
+         spin.y = 1000.6;
+         spin.fill = Paint::solid({1, 1, 1, 0.9});
+       }},
+      {"the veil's spinner turns", [](Scene& s) { s.stage.overlayLayer().childAt(s.stage.overlayLayer().numChildren() - 1)->rotation += 30; }},
+      {"the list scrolls under the veil", [](Scene& s) { s.content->y += 11.25; }},
       {"the scene cleared", [](Scene& s) { s.content->clear(); }},
   };
   return all;
