@@ -24,9 +24,12 @@ namespace eng {
 namespace {
 
 constexpr double kTolerance = 0.25;  // device pixels
-// Pictures and boxes covering at least this many device pixels are painted in tiles of this side.
+// Pictures and boxes covering at least this many device pixels are painted in
+// tiles: small ones for pictures, whose pixels cost the most, larger ones for
+// boxes, whose cost is mostly in each paint.
 constexpr double kTiledPixels = 256.0 * 256.0;
-constexpr int kTile = 128;
+constexpr int kPictureTile = 128;
+constexpr int kBoxTile = 256;
 
 double clamp01(double v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
@@ -243,7 +246,7 @@ class Painter {
     const Bounds drawn = pad({0, 0, w, h}, strokePad(r.stroke, r.strokeWidth));
     if (outside(drawn)) return;
     double rad = std::min({r.cornerRadius, w / 2, h / 2});
-    tiled(drawn, [&] {
+    tiled(drawn, kBoxTile, [&] {
       if (rad > 0) {
         cairo_new_sub_path(cr_);
         cairo_arc(cr_, w - rad, rad, rad, -M_PI / 2, 0);
@@ -314,7 +317,7 @@ class Painter {
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(src);
     cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pat, CAIRO_FILTER_GOOD);
-    tiled({0, 0, w, h}, [&] {
+    tiled({0, 0, w, h}, kPictureTile, [&] {
       cairo_scale(cr_, w / r.w, h / r.h);
       cairo_set_source(cr_, pat);
       cairo_rectangle(cr_, 0, 0, r.w, r.h);
@@ -333,7 +336,7 @@ class Painter {
   // in a whole frame and in a partial one, so a partial frame paints only the
   // tiles that meet the damage. `local` bounds what `paint` draws.
   template <class F>
-  void tiled(const Bounds& local, F&& paint) {
+  void tiled(const Bounds& local, int tile, F&& paint) {
     Bounds d = pad(transformed(current(), local), 1);  // with the anti-aliased fringe
     if (d.width() * d.height() < kTiledPixels) {
       paint();
@@ -345,11 +348,11 @@ class Painter {
     if (d.empty()) return;
     cairo_matrix_t m;
     cairo_get_matrix(cr_, &m);
-    for (int ty = int(std::floor(d.yMin / kTile)); ty * kTile < d.yMax; ++ty)
-      for (int tx = int(std::floor(d.xMin / kTile)); tx * kTile < d.xMax; ++tx) {
+    for (int ty = int(std::floor(d.yMin / tile)); ty * tile < d.yMax; ++ty)
+      for (int tx = int(std::floor(d.xMin / tile)); tx * tile < d.xMax; ++tx) {
         cairo_save(cr_);
         cairo_identity_matrix(cr_);
-        cairo_rectangle(cr_, tx * kTile, ty * kTile, kTile, kTile);
+        cairo_rectangle(cr_, tx * tile, ty * tile, tile, tile);
         cairo_clip(cr_);
         cairo_set_matrix(cr_, &m);
         paint();
