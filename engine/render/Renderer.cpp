@@ -243,6 +243,8 @@ class Painter {
   void drawRect(const Rect& r, double a) {
     double w = r.width(), h = r.height();
     if (w <= 0 || h <= 0) return;
+    // A box that paints nothing (a plain hit area) costs no path, in no tile.
+    if (!hasPaint(r.fill) && !(hasPaint(r.stroke) && r.strokeWidth > 0)) return;
     const Bounds drawn = pad({0, 0, w, h}, strokePad(r.stroke, r.strokeWidth));
     if (outside(drawn)) return;
     double rad = std::min({r.cornerRadius, w / 2, h / 2});
