@@ -173,7 +173,8 @@ std::optional<PendingBitmap::Size> headerSize(const std::filesystem::path& file)
 }
 }  // namespace
 
-ImageDecoder::ImageDecoder(size_t budgetBytes) : budget_(budgetBytes) {
+ImageDecoder::ImageDecoder(size_t budgetBytes, int workers)
+    : budget_(budgetBytes), workers_(workers > 0 ? workers : std::max(2, int(std::thread::hardware_concurrency()))) {
   // Loads the codecs up front; IMG_Load needs no video subsystem.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
@@ -305,11 +306,14 @@ struct ImageDecoder::Job {
   std::atomic<bool> stop{false};
   std::thread worker;
 
-  Job(Lookup l, const std::filesystem::path& file) : at(std::move(l)), size(headerSize(file)) {
-    worker = std::thread([this, file] {
+  Job(Lookup l, const std::filesystem::path& file, std::shared_ptr<std::atomic<int>> working)
+      : at(std::move(l)), size(headerSize(file)) {
+    ++*working;
+    worker = std::thread([this, file, working = std::move(working)] {
       result = ImageDecoder::decode(file, &stop);
       // SDL keeps its error text per thread, and frees it only for threads it made.
       SDL_TLSCleanup();
+      --*working;
     });
   }
   ~Job() {
@@ -357,8 +361,9 @@ std::unique_ptr<PendingBitmap> ImageDecoder::loadAhead(const std::filesystem::pa
   // A second picture of a file still decoding waits for the same decode.
   if (auto job = running_[at.key].lock(); job && !job->done && job->at.mtime == at.mtime)
     return std::make_unique<AheadDecode>(*this, file, nullptr, std::move(job));
+  if (*working_ >= workers_) return BitmapLoader::loadAhead(file);
   if (running_.size() > 256) std::erase_if(running_, [](auto& kv) { return kv.second.expired(); });
-  auto job = std::make_shared<Job>(at, file);
+  auto job = std::make_shared<Job>(at, file, working_);
   running_[at.key] = job;
   return std::make_unique<AheadDecode>(*this, file, nullptr, std::move(job));
 }

@@ -18,13 +18,15 @@ class Trace;
 
 class ImageDecoder : public BitmapLoader {
  public:
-  // Bitmaps kept alive by the cache beyond those still in use, in bytes.
-  explicit ImageDecoder(size_t budgetBytes = 64u << 20);
+  // Bitmaps kept alive by the cache beyond those still in use, in bytes; at
+  // most `workers` decodes at once on threads of their own (0: one a core).
+  explicit ImageDecoder(size_t budgetBytes = 64u << 20, int workers = 0);
 
   // Null when missing or not a picture ("@ loadImage: ..." on the console).
   std::shared_ptr<const Bitmap> load(const std::filesystem::path& file) override;
   // Decodes on a worker thread unless the cache holds the file; `take` adds the
-  // result to the cache as `load` would.
+  // result to the cache as `load` would. With every worker busy (a screen of
+  // many pictures) the file is decoded at `take` instead, as by `load`.
   std::unique_ptr<PendingBitmap> loadAhead(const std::filesystem::path& file) override;
   // The same without the cache, with the reason on failure. A set `stop` ends
   // the decode early, with a failure.
@@ -39,6 +41,7 @@ class ImageDecoder : public BitmapLoader {
   size_t trim();
   // Bytes of the decoded bitmaps still alive (shown, or held by the cache).
   size_t liveBytes() const;
+  int decodingAhead() const { return *working_; }  // worker threads still decoding
 
  private:
   struct Slot {
@@ -59,6 +62,9 @@ class ImageDecoder : public BitmapLoader {
   struct Job;
 
   size_t budget_;
+  int workers_;
+  // Shared with the threads, which count themselves out as they end.
+  std::shared_ptr<std::atomic<int>> working_ = std::make_shared<std::atomic<int>>(0);
   size_t bytes_ = 0;
   int decodes_ = 0;
   Trace* trace_ = nullptr;

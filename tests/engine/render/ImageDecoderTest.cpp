@@ -207,6 +207,29 @@ TEST(ImageDecoder, DecodesBegunAheadOfOneFileAreOne) {
   EXPECT_EQ(dec.decodeCount(), 1);
 }
 
+// A screen of many pictures starts no more decode threads than it is allowed;
+// the rest decode where they are taken, and every one comes whole.
+TEST(ImageDecoder, ManyDecodesAheadKeepWithinTheWorkers) {
+  auto dir = rt::scratch();
+  ImageDecoder dec(64u << 20, 2), plain;
+  std::vector<std::filesystem::path> files;
+  std::vector<std::unique_ptr<PendingBitmap>> pending;
+  for (int i = 0; i < 12; ++i)
+    files.push_back(writePng(dir / ("pic" + std::to_string(i) + ".png"), 1200 + i, 900, 0.1 * i, 0, 1, 1));
+  for (auto& file : files) {
+    pending.push_back(dec.loadAhead(file));
+    EXPECT_LE(dec.decodingAhead(), 2);
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(files[i].string());
+    auto got = pending[i]->take(), want = plain.load(files[i]);
+    ASSERT_TRUE(got && want);
+    EXPECT_EQ(got->width, want->width);
+    EXPECT_TRUE(got->pixels == want->pixels);
+  }
+  EXPECT_EQ(dec.decodeCount(), 12);
+}
+
 // A picture made from a decode still running stands at its header's size at
 // once and shows the pixels from its first drawing; one whose body is broken
 // behind a good header shows nothing and says so there.
